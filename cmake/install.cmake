@@ -1,0 +1,44 @@
+# Install rules: the headers, a CMake package for find_package(valdoran),
+# a pkg-config file, and the demonstration program.
+
+include(GNUInstallDirs)
+include(CMakePackageConfigHelpers)
+
+set(VALDORAN_CMAKE_DIR "${CMAKE_INSTALL_DATADIR}/cmake/valdoran")
+set(VALDORAN_PKGCONFIG_DIR "${CMAKE_INSTALL_DATADIR}/pkgconfig")
+
+install(DIRECTORY "${PROJECT_SOURCE_DIR}/include/"
+    DESTINATION "${CMAKE_INSTALL_INCLUDEDIR}"
+    FILES_MATCHING PATTERN "*.hpp")
+
+install(TARGETS valdoran_properties EXPORT valdoranTargets)
+install(EXPORT valdoranTargets
+    NAMESPACE valdoran::
+    DESTINATION "${VALDORAN_CMAKE_DIR}")
+
+configure_package_config_file(
+    "${CMAKE_CURRENT_LIST_DIR}/valdoranConfig.cmake.in"
+    "${PROJECT_BINARY_DIR}/valdoranConfig.cmake"
+    INSTALL_DESTINATION "${VALDORAN_CMAKE_DIR}")
+write_basic_package_version_file(
+    "${PROJECT_BINARY_DIR}/valdoranConfigVersion.cmake"
+    COMPATIBILITY SameMajorVersion
+    ARCH_INDEPENDENT)
+install(FILES
+    "${PROJECT_BINARY_DIR}/valdoranConfig.cmake"
+    "${PROJECT_BINARY_DIR}/valdoranConfigVersion.cmake"
+    DESTINATION "${VALDORAN_CMAKE_DIR}")
+
+# The include directory is written relative to the .pc file, so an
+# unpacked or moved tree still finds its headers.
+file(RELATIVE_PATH VALDORAN_PC_TO_PREFIX
+    "/prefix/${VALDORAN_PKGCONFIG_DIR}" "/prefix")
+string(REGEX REPLACE "/$" "" VALDORAN_PC_TO_PREFIX "${VALDORAN_PC_TO_PREFIX}")
+configure_file("${CMAKE_CURRENT_LIST_DIR}/valdoran.pc.in"
+    "${PROJECT_BINARY_DIR}/valdoran.pc" @ONLY)
+install(FILES "${PROJECT_BINARY_DIR}/valdoran.pc"
+    DESTINATION "${VALDORAN_PKGCONFIG_DIR}")
+
+if(TARGET property-demo)
+    install(TARGETS property-demo RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}")
+endif()

@@ -1,0 +1,9 @@
+#ifndef VALDORAN_PROPERTIES_HPP
+#define VALDORAN_PROPERTIES_HPP
+
+// Every property kind: the value property and the three accessor properties.
+
+#include "valdoran/accessor_properties.hpp"
+#include "valdoran/property.hpp"
+
+#endif  // VALDORAN_PROPERTIES_HPP

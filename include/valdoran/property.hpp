@@ -1,0 +1,56 @@
+#ifndef VALDORAN_PROPERTY_HPP
+#define VALDORAN_PROPERTY_HPP
+
+#include "valdoran/detail/readable.hpp"
+
+namespace valdoran {
+
+/// A property that keeps its own value. Every read and every write goes
+/// through the virtual `get` and `set`, so a class derived from it can
+/// intercept both, also when it is used through a `Property<T>&`.
+///
+/// The destructor is deliberately not virtual: a property lives as a member
+/// of the object that declares it and is never deleted through a base pointer.
+template <typename T>
+class Property : public detail::readable<Property<T>, T> {
+public:
+    /// The type of the value the property stands for.
+    using value_type = T;
+
+    /// Holds a value-initialised `T`: 0, the empty string, and so on.
+    Property() = default;
+
+    /// Copies the held value.
+    Property(const Property&) = default;
+
+    /// Assigns `other.get()` through `set`, so that overrides on both sides run.
+    Property& operator=(const Property& other) {
+        set(other.get());
+        return *this;
+    }
+
+    ~Property() = default;
+
+    /// Returns a copy of the held value.
+    [[nodiscard]] virtual T get() const { return my_value; }
+
+    /// Stores `value` and returns a copy of the value now held.
+    virtual T set(const T& value) {
+        my_value = value;
+        return my_value;
+    }
+
+    /// Writes the property: the same as `set(value)`.
+    Property& operator=(const T& value) {
+        set(value);
+        return *this;
+    }
+
+protected:
+    /// The held value; a derived class may read or write it directly.
+    T my_value{};  // NOLINT(misc-non-private-member-variables-in-classes)
+};
+
+}  // namespace valdoran
+
+#endif  // VALDORAN_PROPERTY_HPP

@@ -1,0 +1,44 @@
+// Accessors of the wrong shape. Each REFUSE_* case must be refused where the
+// property is declared, with the static_assert message that names the shape;
+// with no case defined the file must compile.
+
+#include "valdoran/accessor_properties.hpp"
+
+#include <string>
+
+struct Owner {
+    int get_value() const { return 0; }
+    int get_with_argument(int value) const { return value; }
+    std::string get_text() const { return {}; }
+    void put_value(int) {}
+    void put_text(const std::string&) {}
+    void put_two(int, int) {}
+    int set_value(const int& value) { return value; }
+    void set_returning_nothing(const int&) {}
+    int my_field = 0;
+
+#if defined(REFUSE_GETTER_WITH_ARGUMENTS)
+    valdoran::ROProperty<int, Owner, &Owner::get_with_argument> property;
+#elif defined(REFUSE_GETTER_RESULT_NOT_CONVERTIBLE)
+    valdoran::ROProperty<int, Owner, &Owner::get_text> property;
+#elif defined(REFUSE_GETTER_NOT_A_MEMBER_FUNCTION)
+    valdoran::ROProperty<int, Owner, &Owner::my_field> property;
+#elif defined(REFUSE_SETTER_NOT_TAKING_T)
+    valdoran::WOProperty<int, Owner, &Owner::put_text> property;
+#elif defined(REFUSE_SETTER_WITH_TWO_ARGUMENTS)
+    valdoran::WOProperty<int, Owner, &Owner::put_two> property;
+#elif defined(REFUSE_RW_GETTER_WITH_ARGUMENTS)
+    valdoran::RWProperty<int, Owner, &Owner::get_with_argument, &Owner::set_value> property{this};
+#elif defined(REFUSE_RW_SETTER_RETURNING_NOTHING)
+    valdoran::RWProperty<int, Owner, &Owner::get_value, &Owner::set_returning_nothing> property{this};
+#else
+    valdoran::ROProperty<int, Owner, &Owner::get_value> read{this};
+    valdoran::WOProperty<int, Owner, &Owner::put_value> write{this};
+    valdoran::RWProperty<int, Owner, &Owner::get_value, &Owner::set_value> both{this};
+#endif
+};
+
+int main() {
+    Owner owner;
+    (void)owner;
+}
