@@ -1,0 +1,61 @@
+# Installs the library or pulls it in from source, builds the user class
+# against it in the way MODE names, and runs the result.
+#   MODE: install | find_package | pkg_config | add_subdirectory
+
+cmake_minimum_required(VERSION 3.16)
+
+function(run)
+    execute_process(COMMAND ${ARGN} RESULT_VARIABLE status)
+    if(NOT status EQUAL 0)
+        string(REPLACE ";" " " shown "${ARGN}")
+        message(FATAL_ERROR "failed (${status}): ${shown}")
+    endif()
+endfunction()
+
+set(prefix "${WORK_DIR}/prefix")
+set(consumer "${CMAKE_CURRENT_LIST_DIR}")
+
+if(MODE STREQUAL "install")
+    file(REMOVE_RECURSE "${prefix}")
+    run("${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${prefix}")
+    foreach(expected IN ITEMS
+            include/valdoran/properties.hpp
+            include/valdoran/property.hpp
+            include/valdoran/accessor_properties.hpp
+            share/pkgconfig/valdoran.pc
+            share/cmake/valdoran/valdoranConfig.cmake
+            share/cmake/valdoran/valdoranConfigVersion.cmake
+            bin/property-demo)
+        if(NOT EXISTS "${prefix}/${expected}")
+            message(FATAL_ERROR "missing from the install: ${expected}")
+        endif()
+    endforeach()
+elseif(MODE STREQUAL "find_package" OR MODE STREQUAL "add_subdirectory")
+    set(build "${WORK_DIR}/${MODE}")
+    file(REMOVE_RECURSE "${build}")
+    if(MODE STREQUAL "find_package")
+        set(how "-DCMAKE_PREFIX_PATH=${prefix}")
+    else()
+        set(how "-DVALDORAN_SOURCE_DIR=${SOURCE_DIR}")
+    endif()
+    run("${CMAKE_COMMAND}" -S "${consumer}" -B "${build}" "${how}"
+        "-DCMAKE_CXX_COMPILER=${CXX}")
+    run("${CMAKE_COMMAND}" --build "${build}")
+    run("${build}/consumer")
+elseif(MODE STREQUAL "pkg_config")
+    set(ENV{PKG_CONFIG_PATH} "${prefix}/share/pkgconfig")
+    execute_process(COMMAND pkg-config --cflags valdoran
+        OUTPUT_VARIABLE cflags OUTPUT_STRIP_TRAILING_WHITESPACE RESULT_VARIABLE status)
+    if(NOT status EQUAL 0)
+        message(FATAL_ERROR "pkg-config does not know valdoran")
+    endif()
+    separate_arguments(cflags UNIX_COMMAND "${cflags}")
+    # Included with -I, not as a system header: the user's strictest
+    # warnings apply to the library's headers too.
+    run("${CXX}" -std=c++17 -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wsign-conversion
+        -Wold-style-cast -Werror ${cflags} "${consumer}/user_class.cpp"
+        -o "${WORK_DIR}/pkg_config_consumer")
+    run("${WORK_DIR}/pkg_config_consumer")
+else()
+    message(FATAL_ERROR "unknown MODE '${MODE}'")
+endif()
