@@ -8,7 +8,9 @@
 #include <csignal>
 #include <cstddef>
 #include <fcntl.h>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <ostream>
 #include <string>
 #include <sys/resource.h>
@@ -19,15 +21,12 @@
 
 namespace {
 
-const std::string transcript =
-    "Name = Dottie Marmoset\n"
-    "ID = 12345678\n"
-    "\n"
-    "Children = 24\n"
-    "\n"
-    "Secretkey = *****\n"
-    "\n"
-    "HIT [Enter] KEY !! ";
+std::string read_file(const char* path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+const std::string transcript = read_file(DEMO_TRANSCRIPT_PATH);
 
 enum class Stdin { pipe, closed };
 enum class Stdout { pipe, closed, full_device };

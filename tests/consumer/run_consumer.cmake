@@ -1,6 +1,7 @@
 # Installs the library or pulls it in from source, builds the user class
 # against it in the way MODE names, and runs the result.
 #   MODE: install | find_package | pkg_config | add_subdirectory
+#   CXX, CXX_FLAGS, STANDARD_FLAG: the compiler and flags of the build under test
 
 cmake_minimum_required(VERSION 3.16)
 
@@ -39,7 +40,7 @@ elseif(MODE STREQUAL "find_package" OR MODE STREQUAL "add_subdirectory")
         set(how "-DVALDORAN_SOURCE_DIR=${SOURCE_DIR}")
     endif()
     run("${CMAKE_COMMAND}" -S "${consumer}" -B "${build}" "${how}"
-        "-DCMAKE_CXX_COMPILER=${CXX}")
+        "-DCMAKE_CXX_COMPILER=${CXX}" "-DCMAKE_CXX_FLAGS=${CXX_FLAGS}")
     run("${CMAKE_COMMAND}" --build "${build}")
     run("${build}/consumer")
 elseif(MODE STREQUAL "pkg_config")
@@ -50,9 +51,10 @@ elseif(MODE STREQUAL "pkg_config")
         message(FATAL_ERROR "pkg-config does not know valdoran")
     endif()
     separate_arguments(cflags UNIX_COMMAND "${cflags}")
+    separate_arguments(user_flags UNIX_COMMAND "${CXX_FLAGS}")
     # Included with -I, not as a system header: the user's strictest
     # warnings apply to the library's headers too.
-    run("${CXX}" -std=c++17 -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wsign-conversion
+    run("${CXX}" ${user_flags} ${STANDARD_FLAG} -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wsign-conversion
         -Wold-style-cast -Werror ${cflags} "${consumer}/user_class.cpp"
         -o "${WORK_DIR}/pkg_config_consumer")
     run("${WORK_DIR}/pkg_config_consumer")
