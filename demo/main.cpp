@@ -4,7 +4,9 @@
 
 #include "sample_object.hpp"
 
-int main() {
+// An allocation failure of the standard strings ends the run as the
+// standard library reports it; nothing else can throw here.
+int main() {  // NOLINT(bugprone-exception-escape)
 #ifdef SIGPIPE
     // A reader that went away must not end the run with a signal: the
     // stream just fails and the run still exits with 0.

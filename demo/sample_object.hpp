@@ -12,15 +12,15 @@ class IDProperty : public valdoran::Property<T> {
 public:
     using valdoran::Property<T>::operator=;
 
-    T get() const override { return valdoran::Property<T>::get(); }
+    [[nodiscard]] T get() const override { return valdoran::Property<T>::get(); }
     T set(const T& value) override { return valdoran::Property<T>::set(value); }
 };
 
 /// The sample class: one property of every kind.
 class SampleObject {
-    int get_children() const { return my_children; }
+    [[nodiscard]] int get_children() const { return my_children; }
     void set_factor(float value) { my_factor = value; }
-    std::string get_secret_key() const { return my_secret_key; }
+    [[nodiscard]] std::string get_secret_key() const { return my_secret_key; }
     std::string set_secret_key(const std::string& value) {
         my_secret_key = value;
         return my_secret_key;

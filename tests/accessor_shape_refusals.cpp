@@ -30,7 +30,8 @@ struct Owner {
 #elif defined(REFUSE_RW_GETTER_WITH_ARGUMENTS)
     valdoran::RWProperty<int, Owner, &Owner::get_with_argument, &Owner::set_value> property{this};
 #elif defined(REFUSE_RW_SETTER_RETURNING_NOTHING)
-    valdoran::RWProperty<int, Owner, &Owner::get_value, &Owner::set_returning_nothing> property{this};
+    valdoran::RWProperty<int, Owner, &Owner::get_value, &Owner::set_returning_nothing> property{
+        this};
 #else
     valdoran::ROProperty<int, Owner, &Owner::get_value> read{this};
     valdoran::WOProperty<int, Owner, &Owner::put_value> write{this};

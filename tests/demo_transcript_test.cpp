@@ -4,19 +4,19 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/types.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <cerrno>
 #include <csignal>
 #include <cstddef>
-#include <fcntl.h>
 #include <fstream>
 #include <functional>
 #include <iterator>
 #include <ostream>
 #include <string>
-#include <sys/resource.h>
-#include <sys/types.h>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -167,19 +167,21 @@ std::string random_bytes() {
     return bytes;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Inputs, DemoTranscript,
-    ::testing::Values(InputCase{"AtEnd", ""}, InputCase{"EmptyLine", "\n"},
-                      InputCase{"TypedLine", "some text typed before Enter\n"},
-                      InputCase{"Unterminated", "no newline at all"},
-                      InputCase{"SeveralLines", "first\nsecond\nthird\n"},
-                      InputCase{"CarriageReturn", "\r\n"},
-                      InputCase{"BinaryBytes", random_bytes()}),
-    [](const ::testing::TestParamInfo<InputCase>& param_info) { return std::string(param_info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Inputs, DemoTranscript,
+                         ::testing::Values(InputCase{"AtEnd", ""}, InputCase{"EmptyLine", "\n"},
+                                           InputCase{"TypedLine", "some text typed before Enter\n"},
+                                           InputCase{"Unterminated", "no newline at all"},
+                                           InputCase{"SeveralLines", "first\nsecond\nthird\n"},
+                                           InputCase{"CarriageReturn", "\r\n"},
+                                           InputCase{"BinaryBytes", random_bytes()}),
+                         [](const ::testing::TestParamInfo<InputCase>& param_info) {
+                             return std::string(param_info.param.name);
+                         });
 
 TEST(DemoRun, IgnoresArguments) {
-    for (const std::vector<std::string>& arguments :
-         {std::vector<std::string>{"--help"}, {"-x", "file.txt", ""}, std::vector<std::string>(50, "arg")}) {
+    for (const std::vector<std::string>& arguments : {std::vector<std::string>{"--help"},
+                                                      {"-x", "file.txt", ""},
+                                                      std::vector<std::string>(50, "arg")}) {
         DemoRun run;
         run.arguments = arguments;
         run.feed = feeding("\n");

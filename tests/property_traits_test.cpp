@@ -60,14 +60,15 @@ constexpr bool has_set_v<P, T, std::void_t<decltype(std::declval<P&>().set(std::
 template <typename P, typename T, typename = void>
 constexpr bool has_assignment_v = false;
 template <typename P, typename T>
-constexpr bool has_assignment_v<P, T, std::void_t<decltype(std::declval<P&>() = std::declval<T>())>> =
-    true;
+constexpr bool
+    has_assignment_v<P, T, std::void_t<decltype(std::declval<P&>() = std::declval<T>())>> = true;
 
 static_assert(has_get_v<IntRO> && !has_set_v<IntRO, int> && !has_assignment_v<IntRO, int>);
 static_assert(!has_get_v<IntWO> && has_set_v<IntWO, int> && has_assignment_v<IntWO, int>);
 static_assert(!std::is_convertible_v<const IntWO&, int>, "a write-only property cannot be read");
 static_assert(has_get_v<IntRW> && has_set_v<IntRW, int> && has_assignment_v<IntRW, int>);
-static_assert(std::is_convertible_v<const IntRO&, int> && std::is_convertible_v<const TextRW&, std::string>);
+static_assert(std::is_convertible_v<const IntRO&, int> &&
+              std::is_convertible_v<const TextRW&, std::string>);
 
 // Writing through a const owner is refused; reading is not.
 static_assert(!has_set_v<const IntRW, int> && !has_set_v<const IntWO, int>);

@@ -50,7 +50,7 @@ public:
             detail::throw_unbound(
                 "ERROR: Invalid use of the class ROProperty, my_object is not initialized.");
         }
-        return (my_object->*Getter)();
+        return (detail::as_accessor_class<Getter>(my_object)->*Getter)();
     }
 
 private:
@@ -90,7 +90,7 @@ public:
             detail::throw_unbound(
                 "ERROR: Invalid use of the class WOProperty, my_object is not initialized.");
         }
-        (my_object->*Setter)(value);
+        (detail::as_accessor_class<Setter>(my_object)->*Setter)(value);
     }
 
     /// Writes the property: the same as `set(value)`.
@@ -127,10 +127,12 @@ public:
     ~RWProperty() = default;
 
     /// Returns the getter's result on the owner.
-    [[nodiscard]] T get() const { return (my_object->*Getter)(); }
+    [[nodiscard]] T get() const {
+        return (detail::as_accessor_class<Getter>(my_object)->*Getter)();
+    }
 
     /// Calls the setter on the owner with `value` and returns its result.
-    T set(const T& value) { return (my_object->*Setter)(value); }
+    T set(const T& value) { return (detail::as_accessor_class<Setter>(my_object)->*Setter)(value); }
 
     /// Writes the property: the same as `set(value)`.
     RWProperty& operator=(const T& value) {

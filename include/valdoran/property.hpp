@@ -48,7 +48,7 @@ public:
 
 protected:
     /// The held value; a derived class may read or write it directly.
-    T my_value{};  // NOLINT(misc-non-private-member-variables-in-classes)
+    T my_value{};
 };
 
 }  // namespace valdoran

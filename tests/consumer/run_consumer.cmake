@@ -54,7 +54,7 @@ elseif(MODE STREQUAL "pkg_config")
     separate_arguments(user_flags UNIX_COMMAND "${CXX_FLAGS}")
     # Included with -I, not as a system header: the user's strictest
     # warnings apply to the library's headers too.
-    run("${CXX}" ${user_flags} ${STANDARD_FLAG} -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wsign-conversion
+    run("${CXX}" ${user_flags} ${STANDARD_FLAG} -O2 -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wsign-conversion
         -Wold-style-cast -Werror ${cflags} "${consumer}/user_class.cpp"
         -o "${WORK_DIR}/pkg_config_consumer")
     run("${WORK_DIR}/pkg_config_consumer")

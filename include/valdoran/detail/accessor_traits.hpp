@@ -24,6 +24,14 @@ struct accessor_class<Function Class::*> {
 template <auto Accessor>
 using accessor_class_t = typename accessor_class<decltype(Accessor)>::type;
 
+// The owner seen as the class its accessor belongs to. Calling through the
+// converted pointer rather than `owner->*accessor` keeps g++'s alias analysis
+// from warning about an accessor inherited from a base.
+template <auto Accessor, typename Owner>
+constexpr accessor_class_t<Accessor>* as_accessor_class(Owner* owner) noexcept {
+    return owner;
+}
+
 /// A getter: a member function callable with no arguments whose result converts to `T`.
 template <typename T, auto Getter>
 constexpr bool is_getter_v = std::is_invocable_r_v<T, decltype(Getter), accessor_class_t<Getter>&>;

@@ -28,7 +28,7 @@ protected:
     ~readable() = default;
 
 private:
-    const Derived& self() const { return static_cast<const Derived&>(*this); }
+    [[nodiscard]] const Derived& self() const { return static_cast<const Derived&>(*this); }
 };
 
 }  // namespace valdoran::detail
