@@ -2,6 +2,7 @@
 #define VALDORAN_ACCESSOR_PROPERTIES_HPP
 
 #include "valdoran/detail/accessor_traits.hpp"
+#include "valdoran/detail/compound_assignable.hpp"
 #include "valdoran/detail/hints.hpp"
 #include "valdoran/detail/readable.hpp"
 #include "valdoran/detail/unbound_error.hpp"
@@ -107,7 +108,8 @@ private:
 /// `Getter` is as for `ROProperty`; `Setter` takes a `const T&` and returns
 /// a value convertible to `T`, which `set` hands back.
 template <typename T, typename Owner, auto Getter, auto Setter>
-class RWProperty : public detail::readable<RWProperty<T, Owner, Getter, Setter>, T> {
+class RWProperty : public detail::readable<RWProperty<T, Owner, Getter, Setter>, T>,
+                   public detail::compound_assignable<RWProperty<T, Owner, Getter, Setter>, T> {
     static_assert(detail::is_getter_v<T, Getter>,
                   "RWProperty: Getter must be a member function of Owner that takes no "
                   "arguments and returns a value convertible to T");

@@ -1,6 +1,7 @@
 #ifndef VALDORAN_PROPERTY_HPP
 #define VALDORAN_PROPERTY_HPP
 
+#include "valdoran/detail/compound_assignable.hpp"
 #include "valdoran/detail/readable.hpp"
 
 namespace valdoran {
@@ -12,7 +13,8 @@ namespace valdoran {
 /// The destructor is deliberately not virtual: a property lives as a member
 /// of the object that declares it and is never deleted through a base pointer.
 template <typename T>
-class Property : public detail::readable<Property<T>, T> {
+class Property : public detail::readable<Property<T>, T>,
+                 public detail::compound_assignable<Property<T>, T> {
 public:
     /// The type of the value the property stands for.
     using value_type = T;

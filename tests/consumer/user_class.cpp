@@ -23,6 +23,7 @@ class Thermostat {
 
 public:
     valdoran::Property<std::string> Room;
+    valdoran::Property<unsigned short> Visits;
     valdoran::ROProperty<long, Thermostat, &Thermostat::reading> Reading{this};
     valdoran::WOProperty<double, Thermostat, &Thermostat::set_target> Target{this};
     valdoran::RWProperty<std::string, Thermostat, &Thermostat::mode, &Thermostat::set_mode> Mode{
@@ -36,13 +37,18 @@ int main() {
     thermostat.Room = std::string("hall");
     thermostat.Target = 21.0;
     thermostat.Mode = std::string();
+    thermostat.Visits += 2;  // small integer arithmetic, warning-free
+    ++thermostat.Visits;
+    thermostat.Room += "way";
 
     const Thermostat& view = thermostat;
     std::ostringstream out;
     out << view.Room << ' ' << view.Reading << ' ' << view.Mode << ' ' << view.current_target();
-    const std::string expected = "hall 19 off 21";
+    const std::string expected = "hallway 19 off 21";
     const long reading = view.Reading;
-    if (out.str() != expected || reading != 19) {
+    const bool compared = view.Mode == "off" && view.Reading < 20 && 3 == view.Visits &&
+                          view.Room != std::string("hall");
+    if (out.str() != expected || reading != 19 || !compared) {
         std::cerr << "got '" << out.str() << "', expected '" << expected << "'\n";
         return 1;
     }
