@@ -2,6 +2,7 @@
 #define VALDORAN_ACCESSOR_PROPERTIES_HPP
 
 #include "valdoran/detail/accessor_traits.hpp"
+#include "valdoran/detail/comparison_operators.hpp"
 #include "valdoran/detail/compound_assignable.hpp"
 #include "valdoran/detail/hints.hpp"
 #include "valdoran/detail/readable.hpp"

@@ -1,6 +1,7 @@
 #ifndef VALDORAN_PROPERTY_HPP
 #define VALDORAN_PROPERTY_HPP
 
+#include "valdoran/detail/comparison_operators.hpp"
 #include "valdoran/detail/compound_assignable.hpp"
 #include "valdoran/detail/readable.hpp"
 

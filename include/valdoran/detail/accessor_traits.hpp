@@ -2,6 +2,7 @@
 #define VALDORAN_DETAIL_ACCESSOR_TRAITS_HPP
 
 #include <type_traits>
+#include <utility>
 
 namespace valdoran::detail {
 
@@ -32,20 +33,55 @@ constexpr accessor_class_t<Accessor>* as_accessor_class(Owner* owner) noexcept {
     return owner;
 }
 
+// The type of calling an accessor on its class, with no arguments or with a
+// `const T&`; absent when the call is ill-formed. Written out rather than
+// through std::is_invocable, which costs far more to instantiate once per
+// property type.
+template <auto Getter, typename = void>
+struct getter_call {};
+
+template <auto Getter>
+struct getter_call<Getter,
+                   std::void_t<decltype((std::declval<accessor_class_t<Getter>&>().*Getter)())>> {
+    using type = decltype((std::declval<accessor_class_t<Getter>&>().*Getter)());
+};
+
+template <typename T, auto Setter, typename = void>
+struct setter_call {};
+
+template <typename T, auto Setter>
+struct setter_call<T, Setter,
+                   std::void_t<decltype((std::declval<accessor_class_t<Setter>&>().*
+                                         Setter)(std::declval<const T&>()))>> {
+    using type =
+        decltype((std::declval<accessor_class_t<Setter>&>().*Setter)(std::declval<const T&>()));
+};
+
+template <typename Call, typename = void>
+inline constexpr bool is_well_formed_v = false;
+
+template <typename Call>
+inline constexpr bool is_well_formed_v<Call, std::void_t<typename Call::type>> = true;
+
+template <typename T, typename Call, typename = void>
+inline constexpr bool result_converts_v = false;
+
+template <typename T, typename Call>
+inline constexpr bool result_converts_v<T, Call, std::void_t<typename Call::type>> =
+    std::is_convertible_v<typename Call::type, T>;
+
 /// A getter: a member function callable with no arguments whose result converts to `T`.
 template <typename T, auto Getter>
-constexpr bool is_getter_v = std::is_invocable_r_v<T, decltype(Getter), accessor_class_t<Getter>&>;
+inline constexpr bool is_getter_v = result_converts_v<T, getter_call<Getter>>;
 
 /// A setter: a member function callable with a `const T&` (it takes `T` by
 /// value or by const reference).
 template <typename T, auto Setter>
-constexpr bool is_setter_v =
-    std::is_invocable_v<decltype(Setter), accessor_class_t<Setter>&, const T&>;
+inline constexpr bool is_setter_v = is_well_formed_v<setter_call<T, Setter>>;
 
 /// A read-write setter: a setter whose result converts to `T`.
 template <typename T, auto Setter>
-constexpr bool is_returning_setter_v =
-    std::is_invocable_r_v<T, decltype(Setter), accessor_class_t<Setter>&, const T&>;
+inline constexpr bool is_returning_setter_v = result_converts_v<T, setter_call<T, Setter>>;
 
 }  // namespace valdoran::detail
 
