@@ -5,7 +5,6 @@
 
 #include <cstdio>
 #include <map>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -21,12 +20,13 @@ void register_access(const std::string& name, Access access) {
         bench::Owner<T>* target = &owner;
         const T value = bench::sample_value<T>();
         for (auto _ : state) {
-            benchmark::DoNotOptimize(target);
+            // Kept in a register: DoNotOptimize would let clang route the
+            // pointer through memory, a store and reload in every iteration.
+            bench::opaque(target);
             if constexpr (std::is_void_v<decltype(access(*target, value))>) {
                 access(*target, value);
             } else {
-                auto result = access(*target, value);
-                benchmark::DoNotOptimize(result);
+                benchmark::DoNotOptimize(access(*target, value));
             }
             benchmark::ClobberMemory();
         }
@@ -37,23 +37,30 @@ void register_access(const std::string& name, Access access) {
 // of the same type and operation.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
-    // Keeps each benchmark's time per iteration, or its median when the run
-    // has repetitions.
+    // Keeps each benchmark's fastest repetition: on a shared machine noise
+    // only ever adds time, so the minimum is the steadiest estimate. With
+    // repetitions, only their summary is shown.
     void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
+        std::vector<Run> shown;
         for (const Run& run : runs) {
-            if (run.error_occurred) continue;
-            const std::string name = run.run_name.function_name;
-            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
-            if (run.run_type != Run::RT_Iteration && !median) continue;
-            if (times_.count(name) == 0) names_.push_back(name);
-            if (median || medians_.count(name) == 0) times_[name] = run.GetAdjustedRealTime();
-            if (median) medians_.insert(name);
+            if (run.run_type == Run::RT_Aggregate) shown.push_back(run);
+        }
+        ConsoleReporter::ReportRuns(shown.empty() ? runs : shown);
+        for (const Run& run : runs) {
+            if (run.error_occurred || run.run_type != Run::RT_Iteration) continue;
+            const std::string& name = run.run_name.function_name;
+            const double time = run.GetAdjustedRealTime();
+            const auto [known, inserted] = times_.emplace(name, time);
+            if (inserted) {
+                names_.push_back(name);
+            } else if (time < known->second) {
+                known->second = time;
+            }
         }
     }
 
     void print_ratios() const {
-        std::printf("\n%-40s %s\n", "Access", "Time / direct call");
+        std::printf("\n%-40s %s\n", "Access", "Fastest time / direct call");
         for (const char* type : {"int/", "string/"}) {
             for (const std::string& name : names_) {
                 if (name.rfind(type, 0) != 0) continue;
@@ -68,7 +75,6 @@ public:
 private:
     std::vector<std::string> names_;
     std::map<std::string, double> times_;
-    std::set<std::string> medians_;
 };
 
 }  // namespace
