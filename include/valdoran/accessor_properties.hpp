@@ -2,11 +2,10 @@
 #define VALDORAN_ACCESSOR_PROPERTIES_HPP
 
 #include "valdoran/detail/accessor_traits.hpp"
+#include "valdoran/detail/bindable.hpp"
 #include "valdoran/detail/comparison_operators.hpp"
 #include "valdoran/detail/compound_assignable.hpp"
-#include "valdoran/detail/hints.hpp"
 #include "valdoran/detail/readable.hpp"
-#include "valdoran/detail/unbound_error.hpp"
 
 // Accessor properties keep no value: each read calls a getter and each write
 // a setter of the object that owns the property. The accessors are template
@@ -23,7 +22,8 @@ namespace valdoran {
 /// `Getter` is a member function of `Owner` (const or not) that takes no
 /// arguments and whose result converts to `T`.
 template <typename T, typename Owner, auto Getter>
-class ROProperty : public detail::readable<ROProperty<T, Owner, Getter>, T> {
+class ROProperty : public detail::readable<ROProperty<T, Owner, Getter>, T>,
+                   public detail::bindable<Owner> {
     static_assert(detail::is_getter_v<T, Getter>,
                   "ROProperty: Getter must be a member function of Owner that takes no "
                   "arguments and returns a value convertible to T");
@@ -32,38 +32,26 @@ public:
     /// The type of the value the property stands for.
     using value_type = T;
 
-    /// Unbound: `get()` throws until `bind` is called.
+    /// Unbound: `get()` throws until `bind(owner)` is called.
     ROProperty() = default;
 
     /// Bound to `owner` from the start.
-    explicit ROProperty(Owner* owner) noexcept : my_object(owner) {}
-
-    ROProperty(const ROProperty&) = delete;
-    ROProperty& operator=(const ROProperty&) = delete;
-    ~ROProperty() = default;
-
-    /// Makes `owner` the object whose getter is called; the owner is not owned.
-    void bind(Owner* owner) noexcept { my_object = owner; }
+    explicit ROProperty(Owner* owner) noexcept : detail::bindable<Owner>(owner) {}
 
     /// Returns the getter's result on the owner.
     /// \throws std::logic_error if the property is not bound.
     [[nodiscard]] T get() const {
-        if (VALDORAN_UNLIKELY(my_object == nullptr)) {
-            detail::throw_unbound(
-                "ERROR: Invalid use of the class ROProperty, my_object is not initialized.");
-        }
-        return (detail::as_accessor_class<Getter>(my_object)->*Getter)();
+        Owner* owner = this->bound_owner(
+            "ERROR: Invalid use of the class ROProperty, my_object is not initialized.");
+        return (detail::as_accessor_class<Getter>(owner)->*Getter)();
     }
-
-private:
-    Owner* my_object = nullptr;
 };
 
 /// A write-only property: `set(value)` passes `value` to `Setter` on the
 /// owner. `Setter` is a member function of `Owner` that takes a `T` by value
 /// or by const reference; what it returns is discarded.
 template <typename T, typename Owner, auto Setter>
-class WOProperty {
+class WOProperty : public detail::bindable<Owner> {
     static_assert(detail::is_setter_v<T, Setter>,
                   "WOProperty: Setter must be a member function of Owner that takes one T "
                   "by value or by const reference");
@@ -72,27 +60,18 @@ public:
     /// The type of the value the property stands for.
     using value_type = T;
 
-    /// Unbound: `set()` throws until `bind` is called.
+    /// Unbound: `set()` throws until `bind(owner)` is called.
     WOProperty() = default;
 
     /// Bound to `owner` from the start.
-    explicit WOProperty(Owner* owner) noexcept : my_object(owner) {}
-
-    WOProperty(const WOProperty&) = delete;
-    WOProperty& operator=(const WOProperty&) = delete;
-    ~WOProperty() = default;
-
-    /// Makes `owner` the object whose setter is called; the owner is not owned.
-    void bind(Owner* owner) noexcept { my_object = owner; }
+    explicit WOProperty(Owner* owner) noexcept : detail::bindable<Owner>(owner) {}
 
     /// Calls the setter on the owner with `value`.
     /// \throws std::logic_error if the property is not bound; the owner is then untouched.
     void set(const T& value) {
-        if (VALDORAN_UNLIKELY(my_object == nullptr)) {
-            detail::throw_unbound(
-                "ERROR: Invalid use of the class WOProperty, my_object is not initialized.");
-        }
-        (detail::as_accessor_class<Setter>(my_object)->*Setter)(value);
+        Owner* owner = this->bound_owner(
+            "ERROR: Invalid use of the class WOProperty, my_object is not initialized.");
+        (detail::as_accessor_class<Setter>(owner)->*Setter)(value);
     }
 
     /// Writes the property: the same as `set(value)`.
@@ -100,9 +79,6 @@ public:
         set(value);
         return *this;
     }
-
-private:
-    Owner* my_object = nullptr;
 };
 
 /// A read-write property, bound to its owner when it is constructed.
