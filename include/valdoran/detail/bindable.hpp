@@ -12,21 +12,23 @@ namespace valdoran::detail {
 template <typename Owner>
 class bindable {
 public:
+    // A copied owner pointer would leave the copy working on the original.
+    bindable(const bindable&) = delete;
+    bindable& operator=(const bindable&) = delete;
+
     /// Makes `owner` the object whose accessor is called; the owner is not owned.
     void bind(Owner* owner) noexcept { my_object = owner; }
 
 protected:
     bindable() = default;
     explicit bindable(Owner* owner) noexcept : my_object(owner) {}
-
-    // A copied owner pointer would leave the copy working on the original.
-    bindable(const bindable&) = delete;
-    bindable& operator=(const bindable&) = delete;
     ~bindable() = default;
 
     /// The owner, or a std::logic_error carrying `message` when unbound.
     [[nodiscard]] Owner* bound_owner(const char* message) const {
-        if (VALDORAN_UNLIKELY(my_object == nullptr)) throw_unbound(message);
+        if (VALDORAN_UNLIKELY(my_object == nullptr)) {
+            throw_unbound(message);
+        }
         return my_object;
     }
 
