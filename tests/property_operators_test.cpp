@@ -207,7 +207,10 @@ INSTANTIATE_TEST_SUITE_P(
                        false, 1},
         ComparisonCase{"StringView",
                        [](const Meter& m) { return m.Name == std::string_view("meter"); }, true, 1},
-        ComparisonCase{"StringOrdering", [](const Meter& m) { return m.Name < "nil"; }, true, 1}),
+        ComparisonCase{"StringOrdering", [](const Meter& m) { return m.Name < "nil"; }, true, 1},
+        ComparisonCase{"StringPropertyWithProperty",
+                       [](const Meter& m) { return m.Name == m.Name && !(m.Name < m.Name); }, true,
+                       4}),
     [](const ::testing::TestParamInfo<ComparisonCase>& param_info) {
         return std::string(param_info.param.name);
     });
