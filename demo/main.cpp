@@ -12,6 +12,8 @@ int main() {  // NOLINT(bugprone-exception-escape)
     // stream just fails and the run still exits with 0.
     std::signal(SIGPIPE, SIG_IGN);
 #endif
+    // Unsynchronised streams read standard input in blocks, so a long
+    // discarded line goes by quickly.
     std::ios::sync_with_stdio(false);
 
     {
@@ -20,6 +22,8 @@ int main() {  // NOLINT(bugprone-exception-escape)
         sample.Name.set("Dottie Marmoset");
         std::cout << "Name = " << sample.Name.get() << std::endl;
 
+        // Through the base, so both calls reach IDProperty's overrides by
+        // the dispatch table.
         valdoran::Property<long>& id = sample.ID;
         id.set(12345678);
         std::cout << "ID = " << id.get() << std::endl;
