@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: BSL-1.0
 #ifndef VALDORAN_PROPERTIES_HPP
 #define VALDORAN_PROPERTIES_HPP
 

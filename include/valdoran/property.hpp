@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: BSL-1.0
 #ifndef VALDORAN_PROPERTY_HPP
 #define VALDORAN_PROPERTY_HPP
 

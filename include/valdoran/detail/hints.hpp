@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: BSL-1.0
 #ifndef VALDORAN_DETAIL_HINTS_HPP
 #define VALDORAN_DETAIL_HINTS_HPP
 
