@@ -26,20 +26,20 @@ using TextRO = valdoran::ROProperty<std::string, Owner, &Owner::get_text>;
 using TextWO = valdoran::WOProperty<std::string, Owner, &Owner::put_text>;
 using TextRW = valdoran::RWProperty<std::string, Owner, &Owner::get_text, &Owner::set_text>;
 
-template <typename Property>
-constexpr bool is_bare_owner_pointer_v = sizeof(Property) == sizeof(Owner*) &&
-                                         !std::is_polymorphic_v<Property> &&
-                                         !std::is_copy_constructible_v<Property> &&
-                                         !std::is_copy_assignable_v<Property> &&
-                                         !std::is_move_constructible_v<Property> &&
-                                         !std::is_move_assignable_v<Property>;
+// Only the owner may copy a property (as part of copying itself); from
+// outside, a copy is refused. A read-write property assigns its value.
+template <typename Property, bool assigns_value>
+constexpr bool is_bare_owner_pointer_v =
+    sizeof(Property) == sizeof(Owner*) && !std::is_polymorphic_v<Property> &&
+    !std::is_copy_constructible_v<Property> && !std::is_move_constructible_v<Property> &&
+    std::is_copy_assignable_v<Property> == assigns_value && !std::is_move_assignable_v<Property>;
 
-static_assert(is_bare_owner_pointer_v<IntRO>);
-static_assert(is_bare_owner_pointer_v<IntWO>);
-static_assert(is_bare_owner_pointer_v<IntRW>);
-static_assert(is_bare_owner_pointer_v<TextRO>);
-static_assert(is_bare_owner_pointer_v<TextWO>);
-static_assert(is_bare_owner_pointer_v<TextRW>);
+static_assert(is_bare_owner_pointer_v<IntRO, false>);
+static_assert(is_bare_owner_pointer_v<IntWO, false>);
+static_assert(is_bare_owner_pointer_v<IntRW, true>);
+static_assert(is_bare_owner_pointer_v<TextRO, false>);
+static_assert(is_bare_owner_pointer_v<TextWO, false>);
+static_assert(is_bare_owner_pointer_v<TextRW, true>);
 
 // RW has no unbound state: it is made from its owner only.
 static_assert(!std::is_default_constructible_v<IntRW>);

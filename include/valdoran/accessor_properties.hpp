@@ -3,19 +3,19 @@
 #define VALDORAN_ACCESSOR_PROPERTIES_HPP
 
 #include "valdoran/detail/accessor_traits.hpp"
-#include "valdoran/detail/bindable.hpp"
 #include "valdoran/detail/comparison_operators.hpp"
 #include "valdoran/detail/compound_assignable.hpp"
+#include "valdoran/detail/owner_link.hpp"
 #include "valdoran/detail/readable.hpp"
 
 // Accessor properties keep no value: each read calls a getter and each write
 // a setter of the object that owns the property. The accessors are template
 // arguments, so the property stores nothing but the owner pointer.
 //
-// They cannot be copied or assigned: a copied owner pointer would leave the
-// copy's properties reading and writing the original object. An owner that
-// wants copies writes its own copy operations and binds its new properties
-// to itself.
+// An owner's generated copy and move operations just work: the copy's
+// properties are bound to the copy (see detail/owner_link.hpp). Only the
+// owner may copy a property, so that copying one on its own, which would
+// leave a property of nothing, is refused where it is written.
 
 namespace valdoran {
 
@@ -24,7 +24,7 @@ namespace valdoran {
 /// arguments and whose result converts to `T`.
 template <typename T, typename Owner, auto Getter>
 class ROProperty : public detail::readable<ROProperty<T, Owner, Getter>, T>,
-                   public detail::bindable<Owner> {
+                   public detail::owner_link<Owner> {
     static_assert(detail::is_getter_v<T, Getter>,
                   "ROProperty: Getter must be a member function of Owner that takes no "
                   "arguments and returns a value convertible to T");
@@ -37,7 +37,10 @@ public:
     ROProperty() = default;
 
     /// Bound to `owner` from the start.
-    explicit ROProperty(Owner* owner) noexcept : detail::bindable<Owner>(owner) {}
+    explicit ROProperty(Owner* owner) noexcept : detail::owner_link<Owner>(owner) {}
+
+    /// Makes `owner` the object whose getter is called; the owner is not owned.
+    void bind(Owner* owner) noexcept { this->link(owner); }
 
     /// Returns the getter's result on the owner.
     /// \throws std::logic_error if the property is not bound.
@@ -46,13 +49,19 @@ public:
             "ERROR: Invalid use of the class ROProperty, my_object is not initialized.");
         return (detail::as_accessor_class<Getter>(owner)->*Getter)();
     }
+
+private:
+    // Only the owner copies its properties, as part of copying itself.
+    friend Owner;
+    ROProperty(const ROProperty&) = default;  // Not a value: write `T x = owner.Prop;` or `.get()`.
+    ROProperty& operator=(const ROProperty&) = default;  // Read-only: it takes no write.
 };
 
 /// A write-only property: `set(value)` passes `value` to `Setter` on the
 /// owner. `Setter` is a member function of `Owner` that takes a `T` by value
 /// or by const reference; what it returns is discarded.
 template <typename T, typename Owner, auto Setter>
-class WOProperty : public detail::bindable<Owner> {
+class WOProperty : public detail::owner_link<Owner> {
     static_assert(detail::is_setter_v<T, Setter>,
                   "WOProperty: Setter must be a member function of Owner that takes one T "
                   "by value or by const reference");
@@ -65,7 +74,10 @@ public:
     WOProperty() = default;
 
     /// Bound to `owner` from the start.
-    explicit WOProperty(Owner* owner) noexcept : detail::bindable<Owner>(owner) {}
+    explicit WOProperty(Owner* owner) noexcept : detail::owner_link<Owner>(owner) {}
+
+    /// Makes `owner` the object whose setter is called; the owner is not owned.
+    void bind(Owner* owner) noexcept { this->link(owner); }
 
     /// Calls the setter on the owner with `value`.
     /// \throws std::logic_error if the property is not bound; the owner is then untouched.
@@ -80,6 +92,12 @@ public:
         set(value);
         return *this;
     }
+
+private:
+    // Only the owner copies its properties, as part of copying itself.
+    friend Owner;
+    WOProperty(const WOProperty&) = default;             // Write-only: there is no value to copy.
+    WOProperty& operator=(const WOProperty&) = default;  // Write-only: `other` cannot be read.
 };
 
 /// A read-write property, bound to its owner when it is constructed.
@@ -87,7 +105,8 @@ public:
 /// a value convertible to `T`, which `set` hands back.
 template <typename T, typename Owner, auto Getter, auto Setter>
 class RWProperty : public detail::readable<RWProperty<T, Owner, Getter, Setter>, T>,
-                   public detail::compound_assignable<RWProperty<T, Owner, Getter, Setter>, T> {
+                   public detail::compound_assignable<RWProperty<T, Owner, Getter, Setter>, T>,
+                   public detail::owner_link<Owner> {
     static_assert(detail::is_getter_v<T, Getter>,
                   "RWProperty: Getter must be a member function of Owner that takes no "
                   "arguments and returns a value convertible to T");
@@ -100,19 +119,26 @@ public:
     using value_type = T;
 
     /// Bound to `owner` for its whole life; `owner` must not be null.
-    explicit RWProperty(Owner* owner) noexcept : my_object(owner) {}
+    explicit RWProperty(Owner* owner) noexcept : detail::owner_link<Owner>(owner) {}
 
-    RWProperty(const RWProperty&) = delete;
-    RWProperty& operator=(const RWProperty&) = delete;
+    /// Assigns the value: one read of `other` through its getter, then one
+    /// write of this property through its setter. Both stay bound where they are.
+    RWProperty& operator=(const RWProperty& other) {
+        set(other.get());
+        return *this;
+    }
+
     ~RWProperty() = default;
 
     /// Returns the getter's result on the owner.
     [[nodiscard]] T get() const {
-        return (detail::as_accessor_class<Getter>(my_object)->*Getter)();
+        return (detail::as_accessor_class<Getter>(this->owner())->*Getter)();
     }
 
     /// Calls the setter on the owner with `value` and returns its result.
-    T set(const T& value) { return (detail::as_accessor_class<Setter>(my_object)->*Setter)(value); }
+    T set(const T& value) {
+        return (detail::as_accessor_class<Setter>(this->owner())->*Setter)(value);
+    }
 
     /// Writes the property: the same as `set(value)`.
     RWProperty& operator=(const T& value) {
@@ -121,7 +147,12 @@ public:
     }
 
 private:
-    Owner* my_object;
+    // Only the owner copies its properties, as part of copying itself.
+    friend Owner;
+    RWProperty(const RWProperty&) = default;  // Not a value: write `T x = owner.Prop;` or `.get()`.
+    // Moving an owner moves its fields first, so the source's getter may see
+    // moved-from fields: moving keeps this side's binding and calls nothing.
+    RWProperty& operator=(RWProperty&& /*other*/) noexcept { return *this; }  // Write `a.P = b.P`.
 };
 
 }  // namespace valdoran

@@ -1,0 +1,273 @@
+// Owners that declare properties stay regular types: their generated copy
+// and move operations give every property of the new object to the new
+// object, and assignment moves values, never bindings.
+
+#include "valdoran/properties.hpp"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <optional>
+#include <ostream>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using valdoran::Property;
+using valdoran::ROProperty;
+using valdoran::RWProperty;
+using valdoran::WOProperty;
+
+// Long enough to live on the heap, so a moved-from string is really empty
+// and a dangling read is seen by AddressSanitizer.
+std::string long_text(const std::string& seed) { return seed + std::string(200, '.') + seed; }
+
+class Person;
+
+// Every accessor call, in order, with the object it ran on.
+struct Call {
+    char what;  // 'r' for the name getter, 'w' for the name setter
+    const Person* on;
+    bool operator==(const Call& other) const { return what == other.what && on == other.on; }
+};
+std::vector<Call> calls;  // NOLINT(cppcoreguidelines-avoid-non-const-global-variables)
+
+class Person {
+    [[nodiscard]] std::string name() const {
+        calls.push_back({'r', this});
+        return my_name;
+    }
+    std::string set_name(const std::string& value) {
+        calls.push_back({'w', this});
+        my_name = value;
+        return my_name;
+    }
+    [[nodiscard]] int age() const { return my_age; }
+    void write_note(const std::string& value) { my_note = value; }
+
+public:
+    Person(std::string name, int age) : my_name(std::move(name)), my_age(age) { Note.bind(this); }
+
+    std::string my_name;
+    int my_age;
+    std::string my_note;
+
+    RWProperty<std::string, Person, &Person::name, &Person::set_name> Name{this};
+    ROProperty<int, Person, &Person::age> Age{this};
+    WOProperty<std::string, Person, &Person::write_note> Note;
+    Property<std::string> Nick;
+};
+
+void PrintTo(const Call& call, std::ostream* out) { *out << call.what << '@' << call.on; }
+
+// Changes the fields of `person` directly and expects every property of
+// `person` to see exactly that: a property still bound to another object
+// would not.
+void expect_bound_to_itself(Person& person, const std::string& seed) {
+    person.my_name = long_text("name of " + seed);
+    person.my_age = static_cast<int>(seed.size());
+    EXPECT_EQ(person.Name.get(), person.my_name) << seed;
+    EXPECT_EQ(person.Age.get(), person.my_age) << seed;
+    person.Note = long_text("note of " + seed);
+    EXPECT_EQ(person.my_note, long_text("note of " + seed)) << seed;
+}
+
+struct OwnerCopyCase {
+    const char* name;
+    // Makes `target` from `source` by the operation under test.
+    void (*apply)(Person& source, std::optional<Person>& target);
+    bool source_keeps_its_values;
+    // Whether the operation assigns the read-write property's value: one
+    // read of the source, then one write of the target.
+    bool assigns_name_through_accessors;
+};
+
+void PrintTo(const OwnerCopyCase& copy, std::ostream* out) { *out << copy.name; }
+
+class OwnerCopy : public ::testing::TestWithParam<OwnerCopyCase> {};
+
+TEST_P(OwnerCopy, GivesEveryPropertyToItsOwnObject) {
+    std::optional<Person> source(std::in_place, long_text("Ada"), 36);
+    source->Nick = long_text("nick");
+    source->Note = long_text("first note");
+    std::optional<Person> target;
+    calls.clear();
+    GetParam().apply(*source, target);
+
+    if (GetParam().assigns_name_through_accessors) {
+        EXPECT_EQ(calls, (std::vector<Call>{{'r', &*source}, {'w', &*target}}));
+    } else {
+        EXPECT_TRUE(calls.empty()) << "calls: " << calls.size();
+    }
+    EXPECT_EQ(target->my_name, long_text("Ada"));
+    EXPECT_EQ(target->Name.get(), long_text("Ada"));
+    EXPECT_EQ(target->Age.get(), 36);
+    EXPECT_EQ(target->my_note, long_text("first note"));
+    EXPECT_EQ(target->Nick.get(), long_text("nick"));
+    if (GetParam().source_keeps_its_values) {
+        EXPECT_EQ(source->Name.get(), long_text("Ada"));
+        EXPECT_EQ(source->Nick.get(), long_text("nick"));
+    }
+
+    expect_bound_to_itself(*source, "source");
+    expect_bound_to_itself(*target, "target");
+    EXPECT_EQ(target->Name.get(), long_text("name of target"));
+
+    source.reset();  // nothing of the target may point into the source
+    expect_bound_to_itself(*target, "target after the source is gone");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Owner, OwnerCopy,
+    ::testing::Values(
+        OwnerCopyCase{"CopyConstruct",
+                      [](Person& source, std::optional<Person>& target) { target.emplace(source); },
+                      true, false},
+        OwnerCopyCase{"MoveConstruct",
+                      [](Person& source, std::optional<Person>& target) {
+                          target.emplace(std::move(source));
+                      },
+                      false, false},
+        OwnerCopyCase{"CopyAssign",
+                      [](Person& source, std::optional<Person>& target) {
+                          target.emplace(long_text("Bob"), 7);
+                          calls.clear();
+                          *target = source;
+                      },
+                      true, true},
+        // The generated move assignment moves my_name first; a read of the
+        // source's name after that would overwrite the target's with "".
+        OwnerCopyCase{"MoveAssign",
+                      [](Person& source, std::optional<Person>& target) {
+                          target.emplace(long_text("Bob"), 7);
+                          calls.clear();
+                          *target = std::move(source);
+                      },
+                      false, false}),
+    [](const ::testing::TestParamInfo<OwnerCopyCase>& param_info) {
+        return std::string(param_info.param.name);
+    });
+
+TEST(OwnerCopy, ReadWritePropertyAssignsTheValueBetweenOwners) {
+    Person ada(long_text("Ada"), 36);
+    Person bob(long_text("Bob"), 7);
+    calls.clear();
+    ada.Name = bob.Name;
+    EXPECT_EQ(calls, (std::vector<Call>{{'r', &bob}, {'w', &ada}}));
+    EXPECT_EQ(ada.my_name, long_text("Bob"));
+    expect_bound_to_itself(ada, "ada");
+    expect_bound_to_itself(bob, "bob");
+
+    calls.clear();
+    ada.Name = ada.Name;  // the same as the compiler's put(get())
+    EXPECT_EQ(calls, (std::vector<Call>{{'r', &ada}, {'w', &ada}}));
+}
+
+TEST(OwnerCopy, ContainersGrowAndKeepEveryPropertyOnItsElement) {
+    std::vector<Person> people;
+    for (int i = 0; i < 1000; ++i) {
+        people.emplace_back(long_text(std::to_string(i)), i);  // reallocates many times
+        people.back().Note = std::to_string(i);
+        people.back().Nick = long_text("nick " + std::to_string(i));
+    }
+    for (int i = 0; i < 1000; ++i) {
+        Person& person = people[static_cast<std::size_t>(i)];
+        ASSERT_EQ(person.Name.get(), long_text(std::to_string(i)));
+        ASSERT_EQ(person.Age.get(), i);
+        ASSERT_EQ(person.Nick.get(), long_text("nick " + std::to_string(i)));
+        person.Note = "seen";
+        ASSERT_EQ(person.my_note, "seen");
+    }
+
+    std::map<int, Person> by_age;
+    by_age.emplace(1, people[1]);
+    std::map<int, Person> copied = by_age;
+    by_age.erase(1);
+    EXPECT_EQ(copied.at(1).Name.get(), long_text("1"));
+    expect_bound_to_itself(copied.at(1), "map element");
+
+    std::optional<Person> maybe(people[2]);
+    std::optional<Person> moved(std::move(maybe));
+    maybe.reset();
+    EXPECT_EQ(moved->Age.get(), 2);
+    expect_bound_to_itself(*moved, "optional");
+}
+
+Person choose(bool first) {
+    Person one(long_text("one"), 1);
+    Person two(long_text("two"), 2);
+    if (first) {
+        return one;  // two candidates: no named return value elision
+    }
+    return two;
+}
+
+TEST(OwnerCopy, ReturnedByValueAfterTheLocalIsGone) {
+    for (const bool first : {true, false}) {
+        Person chosen = choose(first);
+        EXPECT_EQ(chosen.Name.get(), long_text(first ? "one" : "two"));
+        EXPECT_EQ(chosen.Age.get(), first ? 1 : 2);
+        expect_bound_to_itself(chosen, "chosen");
+    }
+}
+
+class Employee : public Person {
+    [[nodiscard]] std::string title() const { return my_title; }
+
+public:
+    using Person::Person;
+    std::string my_title = long_text("engineer");
+    ROProperty<std::string, Employee, &Employee::title> Title{this};
+};
+
+struct Team {
+    Employee lead{long_text("Grace"), 45};
+    int size = 3;
+};
+
+TEST(OwnerCopy, DerivedOwnersAndOwnersInsideOtherClasses) {
+    std::optional<Team> team(std::in_place);
+    const Team copy = *team;
+    team.reset();
+    Employee lead = copy.lead;
+    EXPECT_EQ(copy.lead.Name.get(), long_text("Grace"));
+    EXPECT_EQ(copy.lead.Title.get(), long_text("engineer"));
+    lead.my_title = "director";
+    EXPECT_EQ(lead.Title.get(), "director");
+    EXPECT_EQ(copy.lead.Title.get(), long_text("engineer"));
+    expect_bound_to_itself(lead, "lead");
+}
+
+TEST(OwnerCopy, ViewsStayOnTheirTargetAndUnboundStaysUnbound) {
+    Person watched(long_text("watched"), 50);
+    Person watcher(long_text("watcher"), 20);
+    watcher.Age.bind(&watched);  // a view onto another object
+    watcher.Note.bind(nullptr);
+
+    const Person copy = watcher;
+    watched.my_age = 51;
+    EXPECT_EQ(copy.Age.get(), 51);
+    try {
+        Person writable = copy;
+        writable.Note = "lost";
+        FAIL() << "an unbound copy wrote";
+    } catch (const std::logic_error& error) {
+        EXPECT_STREQ(error.what(),
+                     "ERROR: Invalid use of the class WOProperty, my_object is not initialized.");
+    }
+
+    watcher.Age.bind(nullptr);
+    const Person unbound = watcher;
+    EXPECT_THROW((void)unbound.Age.get(), std::logic_error);
+
+    Person assigned(long_text("assigned"), 5);
+    assigned = watcher;  // assignment moves values, never bindings
+    EXPECT_EQ(assigned.Age.get(), 20);
+    assigned.Note = "kept";
+    EXPECT_EQ(assigned.my_note, "kept");
+}
+
+}  // namespace
