@@ -122,31 +122,32 @@ TEST_P(OwnerCopy, GivesEveryPropertyToItsOwnObject) {
 
 INSTANTIATE_TEST_SUITE_P(
     Owner, OwnerCopy,
-    ::testing::Values(
-        OwnerCopyCase{"CopyConstruct",
-                      [](Person& source, std::optional<Person>& target) { target.emplace(source); },
-                      true, false},
-        OwnerCopyCase{"MoveConstruct",
-                      [](Person& source, std::optional<Person>& target) {
-                          target.emplace(std::move(source));
-                      },
-                      false, false},
-        OwnerCopyCase{"CopyAssign",
-                      [](Person& source, std::optional<Person>& target) {
-                          target.emplace(long_text("Bob"), 7);
-                          calls.clear();
-                          *target = source;
-                      },
-                      true, true},
-        // The generated move assignment moves my_name first; a read of the
-        // source's name after that would overwrite the target's with "".
-        OwnerCopyCase{"MoveAssign",
-                      [](Person& source, std::optional<Person>& target) {
-                          target.emplace(long_text("Bob"), 7);
-                          calls.clear();
-                          *target = std::move(source);
-                      },
-                      false, false}),
+    ::testing::Values(OwnerCopyCase{"CopyConstruct",
+                                    [](Person& source, std::optional<Person>& target) {
+                                        target.emplace(source);
+                                    },
+                                    true, false},
+                      OwnerCopyCase{"MoveConstruct",
+                                    [](Person& source, std::optional<Person>& target) {
+                                        target.emplace(std::move(source));
+                                    },
+                                    false, false},
+                      OwnerCopyCase{"CopyAssign",
+                                    [](Person& source, std::optional<Person>& target) {
+                                        target.emplace(long_text("Bob"), 7);
+                                        calls.clear();
+                                        *target = source;
+                                    },
+                                    true, true},
+                      // The generated move assignment moves my_name first; a read of the
+                      // source's name after that would overwrite the target's with "".
+                      OwnerCopyCase{"MoveAssign",
+                                    [](Person& source, std::optional<Person>& target) {
+                                        target.emplace(long_text("Bob"), 7);
+                                        calls.clear();
+                                        *target = std::move(source);
+                                    },
+                                    false, false}),
     [](const ::testing::TestParamInfo<OwnerCopyCase>& param_info) {
         return std::string(param_info.param.name);
     });

@@ -31,8 +31,9 @@ using TextRW = valdoran::RWProperty<std::string, Owner, &Owner::get_text, &Owner
 template <typename Property, bool assigns_value>
 constexpr bool is_bare_owner_pointer_v =
     sizeof(Property) == sizeof(Owner*) && !std::is_polymorphic_v<Property> &&
-    !std::is_copy_constructible_v<Property> && !std::is_move_constructible_v<Property> &&
-    std::is_copy_assignable_v<Property> == assigns_value && !std::is_move_assignable_v<Property>;
+    !std::is_copy_constructible_v<Property> &&
+    !std::is_move_constructible_v<Property> && std::is_copy_assignable_v<Property> == assigns_value
+    && !std::is_move_assignable_v<Property>;
 
 static_assert(is_bare_owner_pointer_v<IntRO, false>);
 static_assert(is_bare_owner_pointer_v<IntWO, false>);
