@@ -15,7 +15,11 @@ struct Owner {
     void put_two(int, int) {}
     int set_value(const int& value) { return value; }
     void set_returning_nothing(const int&) {}
+    const std::string& text_in_place() const { return my_text; }
+    std::string set_text(std::string value) { return value; }
+    void take_text(std::string&&) {}
     int my_field = 0;
+    std::string my_text;
 
 #if defined(REFUSE_GETTER_WITH_ARGUMENTS)
     valdoran::ROProperty<int, Owner, &Owner::get_with_argument> property;
@@ -32,7 +36,16 @@ struct Owner {
 #elif defined(REFUSE_RW_SETTER_RETURNING_NOTHING)
     valdoran::RWProperty<int, Owner, &Owner::get_value, &Owner::set_returning_nothing> property{
         this};
+#elif defined(REFUSE_REFERENCE_OVER_VALUE_GETTER)
+    valdoran::ROProperty<const std::string&, Owner, &Owner::get_text> property{this};
+#elif defined(REFUSE_RW_REFERENCE_OVER_VALUE_GETTER)
+    valdoran::RWProperty<const std::string&, Owner, &Owner::get_text, &Owner::set_text> property{
+        this};
 #else
+    valdoran::ROProperty<const std::string&, Owner, &Owner::text_in_place> in_place{this};
+    valdoran::RWProperty<const std::string&, Owner, &Owner::text_in_place, &Owner::set_text>
+        in_place_both{this};
+    valdoran::WOProperty<std::string, Owner, &Owner::take_text> taking{this};
     valdoran::ROProperty<int, Owner, &Owner::get_value> read{this};
     valdoran::WOProperty<int, Owner, &Owner::put_value> write{this};
     valdoran::RWProperty<int, Owner, &Owner::get_value, &Owner::set_value> both{this};

@@ -66,8 +66,8 @@ public:
 struct CompoundCase {
     const char* name;
     // Each applies the operator to a property that holds 10 and yields, as
-    // an int and without reading the property again, what the expression
-    // gave: 1 for "the property itself", or the value a postfix returned.
+    // an int, the value of the expression: what `set` returned, or for a
+    // postfix operator the value read before.
     std::function<int(valdoran::Property<int>&)> on_value;
     std::function<int(Meter&)> on_owner;
     int result;
@@ -82,7 +82,6 @@ void PrintTo(const CompoundCase& compound, std::ostream* out) { *out << compound
                  [](valdoran::Property<int>& p) { return static_cast<int>(expression); },          \
                  [](Meter& m) { auto& p = m.Level; return static_cast<int>(expression); },         \
                  result, stored}
-#define ITSELF(expression) (&(expression) == &p)
 // clang-format on
 
 class CompoundOperator : public ::testing::TestWithParam<CompoundCase> {};
@@ -108,25 +107,24 @@ TEST_P(CompoundOperator, ReachesTheOverridesThroughABaseReference) {
 
 INSTANTIATE_TEST_SUITE_P(
     Operators, CompoundOperator,
-    ::testing::Values(VALDORAN_COMPOUND_CASE("AddAssign", ITSELF(p += 5), 1, 15),
-                      VALDORAN_COMPOUND_CASE("SubtractAssign", ITSELF(p -= 3), 1, 7),
-                      VALDORAN_COMPOUND_CASE("MultiplyAssign", ITSELF(p *= 2), 1, 20),
-                      VALDORAN_COMPOUND_CASE("DivideAssign", ITSELF(p /= 3), 1, 3),
-                      VALDORAN_COMPOUND_CASE("ModuloAssign", ITSELF(p %= 4), 1, 2),
-                      VALDORAN_COMPOUND_CASE("AndAssign", ITSELF(p &= 6), 1, 2),
-                      VALDORAN_COMPOUND_CASE("OrAssign", ITSELF(p |= 5), 1, 15),
-                      VALDORAN_COMPOUND_CASE("XorAssign", ITSELF(p ^= 3), 1, 9),
-                      VALDORAN_COMPOUND_CASE("ShiftLeftAssign", ITSELF(p <<= 2), 1, 40),
-                      VALDORAN_COMPOUND_CASE("ShiftRightAssign", ITSELF(p >>= 1), 1, 5),
-                      VALDORAN_COMPOUND_CASE("PreIncrement", ITSELF(++p), 1, 11),
+    ::testing::Values(VALDORAN_COMPOUND_CASE("AddAssign", p += 5, 15, 15),
+                      VALDORAN_COMPOUND_CASE("SubtractAssign", p -= 3, 7, 7),
+                      VALDORAN_COMPOUND_CASE("MultiplyAssign", p *= 2, 20, 20),
+                      VALDORAN_COMPOUND_CASE("DivideAssign", p /= 3, 3, 3),
+                      VALDORAN_COMPOUND_CASE("ModuloAssign", p %= 4, 2, 2),
+                      VALDORAN_COMPOUND_CASE("AndAssign", p &= 6, 2, 2),
+                      VALDORAN_COMPOUND_CASE("OrAssign", p |= 5, 15, 15),
+                      VALDORAN_COMPOUND_CASE("XorAssign", p ^= 3, 9, 9),
+                      VALDORAN_COMPOUND_CASE("ShiftLeftAssign", p <<= 2, 40, 40),
+                      VALDORAN_COMPOUND_CASE("ShiftRightAssign", p >>= 1, 5, 5),
+                      VALDORAN_COMPOUND_CASE("PreIncrement", ++p, 11, 11),
                       VALDORAN_COMPOUND_CASE("PostIncrement", p++, 10, 11),
-                      VALDORAN_COMPOUND_CASE("PreDecrement", ITSELF(--p), 1, 9),
+                      VALDORAN_COMPOUND_CASE("PreDecrement", --p, 9, 9),
                       VALDORAN_COMPOUND_CASE("PostDecrement", p--, 10, 9)),
     [](const ::testing::TestParamInfo<CompoundCase>& param_info) {
         return std::string(param_info.param.name);
     });
 
-#undef ITSELF
 #undef VALDORAN_COMPOUND_CASE
 
 TEST(CompoundOperator, TheOwnersSetterKeepsTheLastWord) {
@@ -140,10 +138,12 @@ TEST(CompoundOperator, TheOwnersSetterKeepsTheLastWord) {
     EXPECT_EQ(meter.Level++, 100);
 }
 
-TEST(CompoundOperator, ReturnsThePropertyForChaining) {
+TEST(CompoundOperator, ItsValueIsWhatTheSetterReturned) {
     Meter meter;
-    (meter.Level += 5) += 5;
-    EXPECT_EQ(meter.my_level, 20);
+    EXPECT_EQ(meter.Level += 1000, 100);  // clamped by the setter
+    EXPECT_EQ(meter.reads, 1);
+    EXPECT_EQ(++meter.Level, 100);
+    EXPECT_EQ(meter.reads, 2) << "the value of ++E needs no further read";
 
     meter.Name += std::string(" one");
     meter.Name += '!';

@@ -7,6 +7,8 @@
 #include "valdoran/detail/compound_assignable.hpp"
 #include "valdoran/detail/owner_link.hpp"
 #include "valdoran/detail/readable.hpp"
+#include "valdoran/detail/type_helpers.hpp"
+#include "valdoran/detail/value_operators.hpp"
 
 // Accessor properties keep no value: each read calls a getter and each write
 // a setter of the object that owns the property. The accessors are template
@@ -15,7 +17,11 @@
 // An owner's generated copy and move operations just work: the copy's
 // properties are bound to the copy (see detail/owner_link.hpp). Only the
 // owner may copy a property, so that copying one on its own, which would
-// leave a property of nothing, is refused where it is written.
+// make a property of no object, is refused where it is written.
+//
+// `T` may be a reference, `const std::string&` say, over a getter that
+// returns one: reads then copy nothing. Writes take the value by
+// `const T&` or by `T&&`, and an rvalue reaches the setter as an rvalue.
 
 namespace valdoran {
 
@@ -28,6 +34,9 @@ class ROProperty : public detail::readable<ROProperty<T, Owner, Getter>, T>,
     static_assert(detail::is_getter_v<T, Getter>,
                   "ROProperty: Getter must be a member function of Owner that takes no "
                   "arguments and returns a value convertible to T");
+    static_assert(detail::getter_keeps_reference_v<T, Getter>,
+                  "ROProperty: T is a reference, so Getter must return a reference to a T: "
+                  "a reference to the value it returns would dangle");
 
 public:
     /// The type of the value the property stands for.
@@ -44,27 +53,39 @@ public:
 
     /// Returns the getter's result on the owner.
     /// \throws std::logic_error if the property is not bound.
-    [[nodiscard]] T get() const {
-        Owner* owner = this->bound_owner(
-            "ERROR: Invalid use of the class ROProperty, my_object is not initialized.");
-        return (detail::as_accessor_class<Getter>(owner)->*Getter)();
-    }
+    [[nodiscard]] T get() const { return detail::call_getter<Getter>(bound()); }
 
 private:
     // Only the owner copies its properties, as part of copying itself.
     friend Owner;
     ROProperty(const ROProperty&) = default;  // Not a value: write `T x = owner.Prop;` or `.get()`.
     ROProperty& operator=(const ROProperty&) = default;  // Read-only: it takes no write.
+
+    friend struct detail::property_access;
+    [[nodiscard]] decltype(auto) read() const {
+        if constexpr (detail::reads_in_place_v<T, Getter>) {
+            return static_cast<detail::view_t<T>>(detail::call_getter<Getter>(bound()));
+        } else {
+            return get();
+        }
+    }
+
+    [[nodiscard]] Owner* bound() const {
+        return this->bound_owner(
+            "ERROR: Invalid use of the class ROProperty, my_object is not initialized.");
+    }
 };
 
 /// A write-only property: `set(value)` passes `value` to `Setter` on the
-/// owner. `Setter` is a member function of `Owner` that takes a `T` by value
-/// or by const reference; what it returns is discarded.
+/// owner. `Setter` is a member function of `Owner` that takes a `T` by value,
+/// by `const T&` or by `T&&`; what it returns is discarded.
 template <typename T, typename Owner, auto Setter>
 class WOProperty : public detail::owner_link<Owner> {
     static_assert(detail::is_setter_v<T, Setter>,
                   "WOProperty: Setter must be a member function of Owner that takes one T "
-                  "by value or by const reference");
+                  "by value, by const T& or by T&&");
+
+    using plain_type = detail::remove_cvref_t<T>;
 
 public:
     /// The type of the value the property stands for.
@@ -81,15 +102,24 @@ public:
 
     /// Calls the setter on the owner with `value`.
     /// \throws std::logic_error if the property is not bound; the owner is then untouched.
-    void set(const T& value) {
-        Owner* owner = this->bound_owner(
-            "ERROR: Invalid use of the class WOProperty, my_object is not initialized.");
-        (detail::as_accessor_class<Setter>(owner)->*Setter)(value);
+    void set(const plain_type& value) { (void)detail::call_setter<Setter>(bound(), value); }
+
+    /// Calls the setter on the owner with `value` as an rvalue, so a setter
+    /// that takes its argument by value or by `T&&` moves it.
+    /// \throws std::logic_error if the property is not bound; the owner is then untouched.
+    void set(plain_type&& value) {
+        (void)detail::call_setter<Setter>(bound(), detail::move(value));
     }
 
     /// Writes the property: the same as `set(value)`.
-    WOProperty& operator=(const T& value) {
+    WOProperty& operator=(const plain_type& value) {
         set(value);
+        return *this;
+    }
+
+    /// Writes the property: the same as `set(std::move(value))`.
+    WOProperty& operator=(plain_type&& value) {
+        set(detail::move(value));
         return *this;
     }
 
@@ -98,11 +128,17 @@ private:
     friend Owner;
     WOProperty(const WOProperty&) = default;             // Write-only: there is no value to copy.
     WOProperty& operator=(const WOProperty&) = default;  // Write-only: `other` cannot be read.
+
+    [[nodiscard]] Owner* bound() const {
+        return this->bound_owner(
+            "ERROR: Invalid use of the class WOProperty, my_object is not initialized.");
+    }
 };
 
 /// A read-write property, bound to its owner when it is constructed.
-/// `Getter` is as for `ROProperty`; `Setter` takes a `const T&` and returns
-/// a value convertible to `T`, which `set` hands back.
+/// `Getter` is as for `ROProperty`; `Setter` takes a `const T&`, a `T` by
+/// value or a `T&&`, and returns a value convertible to `T`, which `set`
+/// hands back.
 template <typename T, typename Owner, auto Getter, auto Setter>
 class RWProperty : public detail::readable<RWProperty<T, Owner, Getter, Setter>, T>,
                    public detail::compound_assignable<RWProperty<T, Owner, Getter, Setter>, T>,
@@ -110,41 +146,56 @@ class RWProperty : public detail::readable<RWProperty<T, Owner, Getter, Setter>,
     static_assert(detail::is_getter_v<T, Getter>,
                   "RWProperty: Getter must be a member function of Owner that takes no "
                   "arguments and returns a value convertible to T");
+    static_assert(detail::getter_keeps_reference_v<T, Getter>,
+                  "RWProperty: T is a reference, so Getter must return a reference to a T: "
+                  "a reference to the value it returns would dangle");
     static_assert(detail::is_returning_setter_v<T, Setter>,
                   "RWProperty: Setter must be a member function of Owner that takes a "
-                  "const T& and returns a value convertible to T");
+                  "const T&, a T by value or a T&&, and returns a value convertible to T");
+
+    using plain_type = detail::remove_cvref_t<T>;
 
 public:
     /// The type of the value the property stands for.
     using value_type = T;
 
+    /// What `set` returns: `T`, or a copy of the value where `T` is a
+    /// reference and the setter returns by value.
+    using set_result_type = detail::set_result_t<T, Setter>;
+
     /// Bound to `owner` for its whole life; `owner` must not be null.
     explicit RWProperty(Owner* owner) noexcept : detail::owner_link<Owner>(owner) {}
 
     /// Assigns the value: one read of `other` through its getter, then one
-    /// write of this property through its setter. Both stay bound where they are.
-    RWProperty& operator=(const RWProperty& other) {
-        set(other.get());
-        return *this;
-    }
+    /// write of this property through its setter, whose result it returns.
+    /// Both stay bound where they are.
+    // NOLINTNEXTLINE(misc-unconventional-assign-operator,cppcoreguidelines-c-copy-assignment-signature)
+    set_result_type operator=(const RWProperty& other) { return set(other.get()); }
 
     ~RWProperty() = default;
 
     /// Returns the getter's result on the owner.
-    [[nodiscard]] T get() const {
-        return (detail::as_accessor_class<Getter>(this->owner())->*Getter)();
-    }
+    [[nodiscard]] T get() const { return detail::call_getter<Getter>(this->owner()); }
 
     /// Calls the setter on the owner with `value` and returns its result.
-    T set(const T& value) {
-        return (detail::as_accessor_class<Setter>(this->owner())->*Setter)(value);
+    set_result_type set(const plain_type& value) {
+        return detail::call_setter<Setter>(this->owner(), value);
     }
 
-    /// Writes the property: the same as `set(value)`.
-    RWProperty& operator=(const T& value) {
-        set(value);
-        return *this;
+    /// Calls the setter on the owner with `value` as an rvalue, so a setter
+    /// that takes its argument by value or by `T&&` moves it; returns its result.
+    set_result_type set(plain_type&& value) {
+        return detail::call_setter<Setter>(this->owner(), detail::move(value));
     }
+
+    /// Writes the property: the same as `set(value)`, and its value is what
+    /// the setter returned, as for a compiler-supported property.
+    // NOLINTNEXTLINE(misc-unconventional-assign-operator)
+    set_result_type operator=(const plain_type& value) { return set(value); }
+
+    /// Writes the property: the same as `set(std::move(value))`.
+    // NOLINTNEXTLINE(misc-unconventional-assign-operator)
+    set_result_type operator=(plain_type&& value) { return set(detail::move(value)); }
 
 private:
     // Only the owner copies its properties, as part of copying itself.
@@ -153,6 +204,15 @@ private:
     // Moving an owner moves its fields first, so the source's getter may see
     // moved-from fields: moving keeps this side's binding and calls nothing.
     RWProperty& operator=(RWProperty&& /*other*/) noexcept { return *this; }  // Write `a.P = b.P`.
+
+    friend struct detail::property_access;
+    [[nodiscard]] decltype(auto) read() const {
+        if constexpr (detail::reads_in_place_v<T, Getter>) {
+            return static_cast<detail::view_t<T>>(detail::call_getter<Getter>(this->owner()));
+        } else {
+            return get();
+        }
+    }
 };
 
 }  // namespace valdoran

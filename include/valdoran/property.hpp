@@ -5,6 +5,7 @@
 #include "valdoran/detail/comparison_operators.hpp"
 #include "valdoran/detail/compound_assignable.hpp"
 #include "valdoran/detail/readable.hpp"
+#include "valdoran/detail/value_operators.hpp"
 
 namespace valdoran {
 
@@ -27,11 +28,13 @@ public:
     /// Copies the held value.
     Property(const Property&) = default;
 
-    /// Assigns `other.get()` through `set`, so that overrides on both sides run.
-    Property& operator=(const Property& other) {
-        set(other.get());
-        return *this;
-    }
+    /// Moves the held value: nothing reads the source again, so no `get` is needed.
+    Property(Property&&) = default;  // NOLINT(performance-noexcept-move-constructor)
+
+    /// Assigns `other.get()` through `set`, so that overrides on both sides
+    /// run, and returns what `set` returned.
+    // NOLINTNEXTLINE(misc-unconventional-assign-operator,cppcoreguidelines-c-copy-assignment-signature)
+    T operator=(const Property& other) { return set(other.get()); }
 
     ~Property() = default;
 
@@ -44,15 +47,19 @@ public:
         return my_value;
     }
 
-    /// Writes the property: the same as `set(value)`.
-    Property& operator=(const T& value) {
-        set(value);
-        return *this;
-    }
+    /// Writes the property: the same as `set(value)`, and its value is what
+    /// `set` returned, as for a compiler-supported property.
+    T operator=(const T& value) {
+        return set(value);
+    }  // NOLINT(misc-unconventional-assign-operator)
 
 protected:
     /// The held value; a derived class may read or write it directly.
     T my_value{};
+
+private:
+    friend struct detail::property_access;
+    [[nodiscard]] T read() const { return get(); }
 };
 
 }  // namespace valdoran

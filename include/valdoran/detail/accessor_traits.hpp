@@ -3,7 +3,8 @@
 #define VALDORAN_DETAIL_ACCESSOR_TRAITS_HPP
 
 #include <type_traits>
-#include <utility>
+
+#include "valdoran/detail/type_helpers.hpp"
 
 namespace valdoran::detail {
 
@@ -34,8 +35,8 @@ constexpr accessor_class_t<Accessor>* as_accessor_class(Owner* owner) noexcept {
     return owner;
 }
 
-// The type of calling an accessor on its class, with no arguments or with a
-// `const T&`; absent when the call is ill-formed. Written out rather than
+// The type of calling an accessor on its class, with no arguments or with
+// one `Argument`; absent when the call is ill-formed. Written out rather than
 // through std::is_invocable, which costs far more to instantiate once per
 // property type.
 template <auto Getter, typename = void>
@@ -43,19 +44,18 @@ struct getter_call {};
 
 template <auto Getter>
 struct getter_call<Getter,
-                   std::void_t<decltype((std::declval<accessor_class_t<Getter>&>().*Getter)())>> {
-    using type = decltype((std::declval<accessor_class_t<Getter>&>().*Getter)());
+                   std::void_t<decltype((declval<accessor_class_t<Getter>&>().*Getter)())>> {
+    using type = decltype((declval<accessor_class_t<Getter>&>().*Getter)());
 };
 
-template <typename T, auto Setter, typename = void>
+template <auto Setter, typename Argument, typename = void>
 struct setter_call {};
 
-template <typename T, auto Setter>
-struct setter_call<T, Setter,
-                   std::void_t<decltype((std::declval<accessor_class_t<Setter>&>().*
-                                         Setter)(std::declval<const T&>()))>> {
-    using type =
-        decltype((std::declval<accessor_class_t<Setter>&>().*Setter)(std::declval<const T&>()));
+template <auto Setter, typename Argument>
+struct setter_call<
+    Setter, Argument,
+    std::void_t<decltype((declval<accessor_class_t<Setter>&>().*Setter)(declval<Argument>()))>> {
+    using type = decltype((declval<accessor_class_t<Setter>&>().*Setter)(declval<Argument>()));
 };
 
 template <typename Call, typename = void>
@@ -75,14 +75,63 @@ inline constexpr bool result_converts_v<T, Call, std::void_t<typename Call::type
 template <typename T, auto Getter>
 inline constexpr bool is_getter_v = result_converts_v<T, getter_call<Getter>>;
 
-/// A setter: a member function callable with a `const T&` (it takes `T` by
-/// value or by const reference).
+/// A setter: a member function that takes one `T` by value, by `const T&` or
+/// by `T&&`, which an rvalue reaches in every case.
 template <typename T, auto Setter>
-inline constexpr bool is_setter_v = is_well_formed_v<setter_call<T, Setter>>;
+inline constexpr bool is_setter_v = is_well_formed_v<setter_call<Setter, remove_cvref_t<T>&&>>;
 
 /// A read-write setter: a setter whose result converts to `T`.
 template <typename T, auto Setter>
-inline constexpr bool is_returning_setter_v = result_converts_v<T, setter_call<T, Setter>>;
+inline constexpr bool is_returning_setter_v =
+    result_converts_v<T, setter_call<Setter, remove_cvref_t<T>&&>>;
+
+// Whether a `Result` can stand for the reference `T` without a temporary:
+// binding a reference to a temporary that dies with the call would dangle.
+template <typename T, typename Result>
+inline constexpr bool refers_in_place_v = std::is_reference_v<Result>&&
+    std::is_convertible_v<std::remove_reference_t<Result>*, std::remove_reference_t<T>*>;
+
+template <typename T, typename Call, typename = void>
+inline constexpr bool keeps_reference_v = true;
+
+template <typename T, typename Call>
+inline constexpr bool keeps_reference_v<T, Call, std::void_t<typename Call::type>> =
+    !std::is_reference_v<T> || refers_in_place_v<T, typename Call::type>;
+
+/// Whether the getter can stand for a reference `T`: it must return a reference too.
+template <typename T, auto Getter>
+inline constexpr bool getter_keeps_reference_v = keeps_reference_v<T, getter_call<Getter>>;
+
+/// Whether reads can look at the getter's own result rather than a copy:
+/// the getter returns a reference to a `T`.
+template <typename T, auto Getter>
+inline constexpr bool reads_in_place_v =
+    refers_in_place_v<remove_cvref_t<T>&, typename getter_call<Getter>::type>&&
+        std::is_same_v<remove_cvref_t<typename getter_call<Getter>::type>, remove_cvref_t<T>>;
+
+/// What a read-write `set` hands back: `T`, or a copy where `T` is a
+/// reference that the setter's result could not stand for.
+template <typename T, auto Setter>
+using set_result_t =
+    std::conditional_t<keeps_reference_v<T, setter_call<Setter, remove_cvref_t<T>&&>>, T,
+                       remove_cvref_t<T>>;
+
+/// Calls `Getter` on `owner`.
+template <auto Getter, typename Owner>
+constexpr decltype(auto) call_getter(Owner* owner) {
+    return (as_accessor_class<Getter>(owner)->*Getter)();
+}
+
+/// Calls `Setter` on `owner` with `value`, as an rvalue where it is one. A
+/// setter that takes only an rvalue gets a copy of an lvalue.
+template <auto Setter, typename Owner, typename Value>
+constexpr decltype(auto) call_setter(Owner* owner, Value&& value) {
+    if constexpr (is_well_formed_v<setter_call<Setter, Value&&>>) {
+        return (as_accessor_class<Setter>(owner)->*Setter)(detail::forward<Value>(value));
+    } else {
+        return (as_accessor_class<Setter>(owner)->*Setter)(remove_cvref_t<Value>(value));
+    }
+}
 
 }  // namespace valdoran::detail
 
