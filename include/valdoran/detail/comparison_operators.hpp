@@ -11,7 +11,7 @@ namespace valdoran::detail {
 
 // Comparisons of a readable property with a value of any type that its
 // value type compares with, in either order, and with another readable
-// property; each reads every property operand once.
+// property; each reads every property operand once, the left one first.
 //
 // They are declared once for all property kinds, not as friends of each
 // one: a friend per property type would make every new property type pay
@@ -28,21 +28,22 @@ using two_properties_t =
     std::enable_if_t<is_readable_property_v<P> && is_readable_property_v<Q>, int>;
 
 // NOLINTNEXTLINE(cppcoreguidelines-macro-usage): six operators, one definition.
-#define VALDORAN_DETAIL_COMPARISON(op)                                          \
-    template <typename P, typename U, property_and_value_t<P, U> = 0>           \
-    auto operator op(const P& property, const U& value)                         \
-        ->decltype(detail::read_value(property) op value) {                     \
-        return detail::read_value(property) op value;                           \
-    }                                                                           \
-    template <typename U, typename P, property_and_value_t<P, U> = 0>           \
-    auto operator op(const U& value, const P& property)                         \
-        ->decltype(value op detail::read_value(property)) {                     \
-        return value op detail::read_value(property);                           \
-    }                                                                           \
-    template <typename P, typename Q, two_properties_t<P, Q> = 0>               \
-    auto operator op(const P& property, const Q& other)                         \
-        ->decltype(detail::read_value(property) op detail::read_value(other)) { \
-        return detail::read_value(property) op detail::read_value(other);       \
+#define VALDORAN_DETAIL_COMPARISON(op)                                           \
+    template <typename P, typename U, property_and_value_t<P, U> = 0>            \
+    auto operator op(const P& property, const U& value)                          \
+        ->decltype(detail::read_value(property) op value) {                      \
+        return detail::read_value(property) op value;                            \
+    }                                                                            \
+    template <typename U, typename P, property_and_value_t<P, U> = 0>            \
+    auto operator op(const U& value, const P& property)                          \
+        ->decltype(value op detail::read_value(property)) {                      \
+        return value op detail::read_value(property);                            \
+    }                                                                            \
+    template <typename P, typename Q, two_properties_t<P, Q> = 0>                \
+    auto operator op(const P& property, const Q& other)                          \
+        ->decltype(detail::read_value(property) op detail::read_value(other)) {  \
+        auto&& left = detail::read_value(property); /* left first, as written */ \
+        return static_cast<decltype(left)&&>(left) op detail::read_value(other); \
     }
 
 VALDORAN_DETAIL_COMPARISON(==)

@@ -116,7 +116,16 @@ public:
     template <typename Index, typename D = Derived>
     subscript_t<read_t<D>, Index&&> operator[](Index&& index) const {
         view_t<read_t<D>> value = detail::read_value(self());
+        // The index converts as it would in the caller's own `value[index]`,
+        // where a constant index does not warn; here it is always a variable.
+#if defined(__GNUC__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wsign-conversion"
+#endif
         return value[static_cast<Index&&>(index)];
+#if defined(__GNUC__)
+#pragma GCC diagnostic pop
+#endif
     }
 
 protected:

@@ -20,21 +20,22 @@ namespace valdoran::detail {
 // kinds, as the comparisons are, to keep compile time flat.
 
 // NOLINTNEXTLINE(cppcoreguidelines-macro-usage): ten operators, one definition.
-#define VALDORAN_DETAIL_BINARY(op)                                              \
-    template <typename P, typename U, property_and_value_t<P, U> = 0>           \
-    auto operator op(const P& property, U&& value)                              \
-        ->decltype(detail::read_value(property) op static_cast<U&&>(value)) {   \
-        return detail::read_value(property) op static_cast<U&&>(value);         \
-    }                                                                           \
-    template <typename U, typename P, property_and_value_t<P, U> = 0>           \
-    auto operator op(U&& value, const P& property)                              \
-        ->decltype(static_cast<U&&>(value) op detail::read_value(property)) {   \
-        return static_cast<U&&>(value) op detail::read_value(property);         \
-    }                                                                           \
-    template <typename P, typename Q, two_properties_t<P, Q> = 0>               \
-    auto operator op(const P& property, const Q& other)                         \
-        ->decltype(detail::read_value(property) op detail::read_value(other)) { \
-        return detail::read_value(property) op detail::read_value(other);       \
+#define VALDORAN_DETAIL_BINARY(op)                                               \
+    template <typename P, typename U, property_and_value_t<P, U> = 0>            \
+    auto operator op(const P& property, U&& value)                               \
+        ->decltype(detail::read_value(property) op static_cast<U&&>(value)) {    \
+        return detail::read_value(property) op static_cast<U&&>(value);          \
+    }                                                                            \
+    template <typename U, typename P, property_and_value_t<P, U> = 0>            \
+    auto operator op(U&& value, const P& property)                               \
+        ->decltype(static_cast<U&&>(value) op detail::read_value(property)) {    \
+        return static_cast<U&&>(value) op detail::read_value(property);          \
+    }                                                                            \
+    template <typename P, typename Q, two_properties_t<P, Q> = 0>                \
+    auto operator op(const P& property, const Q& other)                          \
+        ->decltype(detail::read_value(property) op detail::read_value(other)) {  \
+        auto&& left = detail::read_value(property); /* left first, as written */ \
+        return static_cast<decltype(left)&&>(left) op detail::read_value(other); \
     }
 
 VALDORAN_DETAIL_BINARY(+)
