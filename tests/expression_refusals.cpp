@@ -1,0 +1,60 @@
+// Expressions that must not compile. Each REFUSE_* case must be refused;
+// with no case defined, the file must compile.
+
+#include "valdoran/properties.hpp"
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+class Owner {
+    [[nodiscard]] std::vector<int> items() const { return my_items; }
+    [[nodiscard]] std::string name() const { return my_name; }
+    [[nodiscard]] int level() const { return my_level; }
+    void put_level(int value) { my_level = value; }
+
+    std::vector<int> my_items{1, 2};
+    std::string my_name = "name";
+    int my_level = 0;
+
+public:
+    valdoran::ROProperty<std::vector<int>, Owner, &Owner::items> Items{this};
+    valdoran::ROProperty<std::string, Owner, &Owner::name> Name{this};
+    valdoran::ROProperty<int, Owner, &Owner::level> Level{this};
+    valdoran::WOProperty<int, Owner, &Owner::put_level> Input{this};
+};
+
+int main() {
+    Owner owner;
+#if defined(REFUSE_ARROW_PUSH_BACK)
+    owner.Items->push_back(3);  // would modify a copy: the write would be lost
+#elif defined(REFUSE_ARROW_APPEND)
+    owner.Name->append("x");
+#elif defined(REFUSE_SUBSCRIPT_WRITE_TO_COPY)
+    owner.Items[0] = 5;
+#elif defined(REFUSE_READ_ONLY_ASSIGN)
+    owner.Level = 1;
+#elif defined(REFUSE_READ_ONLY_ADD_ASSIGN)
+    owner.Level += 1;
+#elif defined(REFUSE_READ_ONLY_INCREMENT)
+    ++owner.Level;
+#elif defined(REFUSE_WRITE_ONLY_CONVERSION)
+    const int level = owner.Input;
+    (void)level;
+#elif defined(REFUSE_WRITE_ONLY_ADD)
+    (void)(owner.Input + 1);
+#elif defined(REFUSE_WRITE_ONLY_COMPARE)
+    (void)(owner.Input == 1);
+#elif defined(REFUSE_WRITE_ONLY_STREAM)
+    std::ostream* out = nullptr;
+    *out << owner.Input;
+#elif defined(REFUSE_AUTO_DEDUCES_THE_PROPERTY)
+    auto level = owner.Level;  // a copy of the property, not of its value
+    (void)level;
+#else
+    (void)owner.Items->size();
+    (void)owner.Name[0];
+    const int level = owner.Level;
+    owner.Input = level + 1;
+#endif
+}
