@@ -104,10 +104,9 @@ inline constexpr bool getter_keeps_reference_v = keeps_reference_v<T, getter_cal
 
 /// Whether reads can look at the getter's own result rather than a copy:
 /// the getter returns a reference to a `T`.
-template <typename T, auto Getter>
+template <typename T, auto Getter, typename Result = typename getter_call<Getter>::type>
 inline constexpr bool reads_in_place_v =
-    refers_in_place_v<remove_cvref_t<T>&, typename getter_call<Getter>::type>&&
-        std::is_same_v<remove_cvref_t<typename getter_call<Getter>::type>, remove_cvref_t<T>>;
+    std::is_reference_v<Result> && std::is_same_v<remove_cvref_t<Result>, remove_cvref_t<T>>;
 
 /// What a read-write `set` hands back: `T`, or a copy where `T` is a
 /// reference that the setter's result could not stand for.
