@@ -2,8 +2,6 @@
 #ifndef VALDORAN_DETAIL_OWNER_LINK_HPP
 #define VALDORAN_DETAIL_OWNER_LINK_HPP
 
-#include <cstdint>
-
 #include "valdoran/detail/hints.hpp"
 #include "valdoran/detail/unbound_error.hpp"
 
@@ -55,8 +53,10 @@ private:
         }
         // Addresses compared as integers: the link and a view's target are
         // unrelated objects, which the built-in pointer order does not cover.
-        const auto self = reinterpret_cast<std::uintptr_t>(this);
-        const auto owner = reinterpret_cast<std::uintptr_t>(my_object);
+        // (A platform whose sizes cannot hold an address refuses to compile.)
+        using address = decltype(sizeof(0));
+        const auto self = reinterpret_cast<address>(this);
+        const auto owner = reinterpret_cast<address>(my_object);
         if (self < owner || self - owner >= sizeof(Owner)) {
             return my_object;
         }
