@@ -5,6 +5,7 @@
 
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class Owner {
@@ -48,12 +49,17 @@ int main() {
 #elif defined(REFUSE_WRITE_ONLY_STREAM)
     std::ostream* out = nullptr;
     *out << owner.Input;
+#elif defined(REFUSE_VIEW_OF_A_COPY)
+    const auto view = static_cast<std::string_view>(owner.Name);  // would view a dead copy
+    (void)view;
 #elif defined(REFUSE_AUTO_DEDUCES_THE_PROPERTY)
     auto level = owner.Level;  // a copy of the property, not of its value
     (void)level;
 #else
     (void)owner.Items->size();
     (void)owner.Name[0];
+    (void)static_cast<bool>(owner.Level);
+    (void)static_cast<long>(owner.Level);
     const int level = owner.Level;
     owner.Input = level + 1;
 #endif

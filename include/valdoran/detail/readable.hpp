@@ -78,9 +78,18 @@ template <typename Read, typename Index>
 using subscript_t =
     out_of_t<Read, decltype(detail::declval<view_t<Read>>()[detail::declval<Index>()])>;
 
-template <typename T, typename U, typename V = remove_cvref_t<T>>
+// An explicit conversion of a value read by copy may give only a number or
+// an enumerator: anything else could point into the copy, which dies with
+// the expression (`static_cast<std::string_view>(name)` would dangle).
+template <typename Read, typename U, typename V = remove_cvref_t<Read>>
+inline constexpr bool converts_without_dangling_v =
+    std::is_reference_v<Read> || !std::is_class_v<V> || std::is_arithmetic_v<U> ||
+    std::is_enum_v<U>;
+
+template <typename T, typename Read, typename U, typename V = remove_cvref_t<T>>
 using explicit_conversion_t =
-    std::enable_if_t<!std::is_same_v<U, T> && !std::is_same_v<U, V> && !std::is_reference_v<U>,
+    std::enable_if_t<!std::is_same_v<U, T> && !std::is_same_v<U, V> && !std::is_reference_v<U> &&
+                         converts_without_dangling_v<Read, U>,
                      decltype(static_cast<U>(detail::declval<const V&>()))>;
 
 // What every property kind that can be read shares. `Derived` is the
@@ -93,8 +102,9 @@ public:
     operator T() const { return self().get(); }  // NOLINT(google-explicit-constructor)
 
     /// Converts the value read to `U` where `static_cast<U>` would convert the
-    /// value itself: `static_cast<int>(colour)`, `if (maybe)`.
-    template <typename U, explicit_conversion_t<T, U>* = nullptr>
+    /// value itself: `static_cast<int>(colour)`, `if (maybe)`. From a value
+    /// read by copy, only to a number or an enumeration.
+    template <typename U, typename D = Derived, explicit_conversion_t<T, read_t<D>, U>* = nullptr>
     explicit operator U() const {
         return static_cast<U>(detail::read_value(self()));
     }
