@@ -141,7 +141,7 @@ private:
 /// hands back.
 template <typename T, typename Owner, auto Getter, auto Setter>
 class RWProperty : public detail::readable<RWProperty<T, Owner, Getter, Setter>, T>,
-                   public detail::compound_assignable<RWProperty<T, Owner, Getter, Setter>, T>,
+                   public detail::compound_assignable,
                    public detail::owner_link<Owner> {
     static_assert(detail::is_getter_v<T, Getter>,
                   "RWProperty: Getter must be a member function of Owner that takes no "

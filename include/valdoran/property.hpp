@@ -16,8 +16,7 @@ namespace valdoran {
 /// The destructor is deliberately not virtual: a property lives as a member
 /// of the object that declares it and is never deleted through a base pointer.
 template <typename T>
-class Property : public detail::readable<Property<T>, T>,
-                 public detail::compound_assignable<Property<T>, T> {
+class Property : public detail::readable<Property<T>, T>, public detail::compound_assignable {
 public:
     /// The type of the value the property stands for.
     using value_type = T;

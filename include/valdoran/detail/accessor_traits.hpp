@@ -99,21 +99,34 @@ inline constexpr bool keeps_reference_v<T, Call, std::void_t<typename Call::type
     !std::is_reference_v<T> || refers_in_place_v<T, typename Call::type>;
 
 /// Whether the getter can stand for a reference `T`: it must return a reference too.
+template <typename T, auto Getter, bool = std::is_reference_v<T>>
+inline constexpr bool getter_keeps_reference_v = true;
+
 template <typename T, auto Getter>
-inline constexpr bool getter_keeps_reference_v = keeps_reference_v<T, getter_call<Getter>>;
+inline constexpr bool getter_keeps_reference_v<T, Getter, true> =
+    keeps_reference_v<T, getter_call<Getter>>;
 
 /// Whether reads can look at the getter's own result rather than a copy:
 /// the getter returns a reference to a `T`.
 template <typename T, auto Getter, typename Result = typename getter_call<Getter>::type>
 inline constexpr bool reads_in_place_v =
-    std::is_reference_v<Result> && std::is_same_v<remove_cvref_t<Result>, remove_cvref_t<T>>;
+    std::is_reference_v<Result>&& std::is_same_v<remove_cvref_t<Result>, remove_cvref_t<T>>;
 
 /// What a read-write `set` hands back: `T`, or a copy where `T` is a
 /// reference that the setter's result could not stand for.
+template <typename T, auto Setter, bool = std::is_reference_v<T>>
+struct set_result {
+    using type = T;
+};
+
 template <typename T, auto Setter>
-using set_result_t =
-    std::conditional_t<keeps_reference_v<T, setter_call<Setter, remove_cvref_t<T>&&>>, T,
-                       remove_cvref_t<T>>;
+struct set_result<T, Setter, true> {
+    using type = std::conditional_t<keeps_reference_v<T, setter_call<Setter, remove_cvref_t<T>&&>>,
+                                    T, remove_cvref_t<T>>;
+};
+
+template <typename T, auto Setter>
+using set_result_t = typename set_result<T, Setter>::type;
 
 /// Calls `Getter` on `owner`.
 template <auto Getter, typename Owner>
