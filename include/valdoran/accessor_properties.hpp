@@ -61,6 +61,10 @@ private:
     ROProperty(const ROProperty&) = default;  // Not a value: write `T x = owner.Prop;` or `.get()`.
     ROProperty& operator=(const ROProperty&) = default;  // Read-only: it takes no write.
 
+public:
+    ~ROProperty() = default;
+
+private:
     friend struct detail::property_access;
     [[nodiscard]] decltype(auto) read() const {
         if constexpr (detail::reads_in_place_v<T, Getter>) {
@@ -129,6 +133,10 @@ private:
     WOProperty(const WOProperty&) = default;             // Write-only: there is no value to copy.
     WOProperty& operator=(const WOProperty&) = default;  // Write-only: `other` cannot be read.
 
+public:
+    ~WOProperty() = default;
+
+private:
     [[nodiscard]] Owner* bound() const {
         return this->bound_owner(
             "ERROR: Invalid use of the class WOProperty, my_object is not initialized.");
@@ -190,17 +198,18 @@ public:
 
     /// Writes the property: the same as `set(value)`, and its value is what
     /// the setter returned, as for a compiler-supported property.
-    // NOLINTNEXTLINE(misc-unconventional-assign-operator)
+    // NOLINTNEXTLINE(misc-unconventional-assign-operator,cppcoreguidelines-c-copy-assignment-signature)
     set_result_type operator=(const plain_type& value) { return set(value); }
 
     /// Writes the property: the same as `set(std::move(value))`.
-    // NOLINTNEXTLINE(misc-unconventional-assign-operator)
+    // NOLINTNEXTLINE(misc-unconventional-assign-operator,cppcoreguidelines-c-copy-assignment-signature)
     set_result_type operator=(plain_type&& value) { return set(detail::move(value)); }
 
 private:
     // Only the owner copies its properties, as part of copying itself.
     friend Owner;
     RWProperty(const RWProperty&) = default;  // Not a value: write `T x = owner.Prop;` or `.get()`.
+    RWProperty(RWProperty&&) noexcept = default;  // Not a value: write `T x = owner.Prop;`.
     // Moving an owner moves its fields first, so the source's getter may see
     // moved-from fields: moving keeps this side's binding and calls nothing.
     RWProperty& operator=(RWProperty&& /*other*/) noexcept { return *this; }  // Write `a.P = b.P`.

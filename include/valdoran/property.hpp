@@ -15,7 +15,11 @@ namespace valdoran {
 ///
 /// The destructor is deliberately not virtual: a property lives as a member
 /// of the object that declares it and is never deleted through a base pointer.
+///
+/// A move assignment would bypass `set`: moving an owner assigns its value
+/// properties through the copy assignment, so that overrides still run.
 template <typename T>
+// NOLINTNEXTLINE(cppcoreguidelines-special-member-functions)
 class Property : public detail::readable<Property<T>, T>, public detail::compound_assignable {
 public:
     /// The type of the value the property stands for.
@@ -48,9 +52,8 @@ public:
 
     /// Writes the property: the same as `set(value)`, and its value is what
     /// `set` returned, as for a compiler-supported property.
-    T operator=(const T& value) {
-        return set(value);
-    }  // NOLINT(misc-unconventional-assign-operator)
+    // NOLINTNEXTLINE(misc-unconventional-assign-operator,cppcoreguidelines-c-copy-assignment-signature)
+    T operator=(const T& value) { return set(value); }
 
 protected:
     /// The held value; a derived class may read or write it directly.

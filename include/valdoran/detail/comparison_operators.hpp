@@ -27,7 +27,8 @@ template <typename P, typename Q>
 using two_properties_t =
     std::enable_if_t<is_readable_property_v<P> && is_readable_property_v<Q>, int>;
 
-// NOLINTNEXTLINE(cppcoreguidelines-macro-usage): six operators, one definition.
+// NOLINTBEGIN(cppcoreguidelines-macro-usage,bugprone-macro-parentheses): six operators, one
+// definition.
 #define VALDORAN_DETAIL_COMPARISON(op)                                           \
     template <typename P, typename U, property_and_value_t<P, U> = 0>            \
     auto operator op(const P& property, const U& value)                          \
@@ -53,6 +54,7 @@ VALDORAN_DETAIL_COMPARISON(<=)
 VALDORAN_DETAIL_COMPARISON(>)
 VALDORAN_DETAIL_COMPARISON(>=)
 #undef VALDORAN_DETAIL_COMPARISON
+// NOLINTEND(cppcoreguidelines-macro-usage,bugprone-macro-parentheses)
 
 }  // namespace valdoran::detail
 

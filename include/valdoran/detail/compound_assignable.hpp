@@ -42,7 +42,8 @@ using if_compound_assignable_t =
 template <typename P>
 using set_result_of_t = decltype(detail::declval<P&>().set(detail::declval<plain_value_t<P>>()));
 
-// NOLINTNEXTLINE(cppcoreguidelines-macro-usage): the check of each operator, one definition.
+// NOLINTBEGIN(cppcoreguidelines-macro-usage,bugprone-macro-parentheses): the compound operators and
+// their checks.
 #define VALDORAN_DETAIL_COMPOUND_CHECK(compound) \
     decltype(void(detail::declval<plain_value_t<P>&>() compound detail::declval<operand_t<U>>()))
 
@@ -50,7 +51,7 @@ using set_result_of_t = decltype(detail::declval<P&>().set(detail::declval<plain
 // value type; the conversion is spelled out so that it warns nowhere, as the
 // property cannot know whether the caller's value fits. `U` defaults to the
 // value type so that a braced list (`p += {1, 2}`) is one.
-// NOLINTNEXTLINE(cppcoreguidelines-macro-usage): ten operators, one definition.
+// Ten operators, one definition.
 #define VALDORAN_DETAIL_COMPOUND(compound, binary)                              \
     template <typename P, typename U = plain_value_t<P>>                        \
     auto operator compound(P& property, U&& operand)                            \
@@ -80,8 +81,10 @@ VALDORAN_DETAIL_COMPOUND(<<=, <<)
 VALDORAN_DETAIL_COMPOUND(>>=, >>)
 #undef VALDORAN_DETAIL_COMPOUND
 #undef VALDORAN_DETAIL_COMPOUND_CHECK
+// NOLINTEND(cppcoreguidelines-macro-usage,bugprone-macro-parentheses)
 
-// NOLINTNEXTLINE(cppcoreguidelines-macro-usage): two operators, one definition.
+// NOLINTBEGIN(cppcoreguidelines-macro-usage,bugprone-macro-parentheses): two operators, one
+// definition.
 #define VALDORAN_DETAIL_STEP(step)                                                               \
     /* Prefix: reads, steps the copy, writes it; returns what `set` returned. */                 \
     template <typename P>                                                                        \
@@ -107,6 +110,7 @@ VALDORAN_DETAIL_COMPOUND(>>=, >>)
 VALDORAN_DETAIL_STEP(++)
 VALDORAN_DETAIL_STEP(--)
 #undef VALDORAN_DETAIL_STEP
+// NOLINTEND(cppcoreguidelines-macro-usage,bugprone-macro-parentheses)
 
 }  // namespace valdoran::detail
 

@@ -29,6 +29,7 @@ protected:
     explicit owner_link(Owner* owner) noexcept : my_object(owner) {}
     owner_link(const owner_link& other) noexcept : my_object(other.rebound_to(this)) {}
     // NOLINTNEXTLINE(bugprone-unhandled-self-assignment,cert-oop54-cpp): nothing is assigned.
+    // cppcheck-suppress operatorEqVarError
     owner_link& operator=(const owner_link& /*other*/) noexcept { return *this; }
     ~owner_link() = default;
 
@@ -54,14 +55,16 @@ private:
         // Addresses compared as integers: the link and a view's target are
         // unrelated objects, which the built-in pointer order does not cover.
         // (A platform whose sizes cannot hold an address refuses to compile.)
-        using address = decltype(sizeof(0));
+        using address = decltype(sizeof(char));
+        // NOLINTBEGIN(cppcoreguidelines-pro-type-reinterpret-cast): addresses, not objects.
         const auto self = reinterpret_cast<address>(this);
-        const auto owner = reinterpret_cast<address>(my_object);
-        if (self < owner || self - owner >= sizeof(Owner)) {
+        const auto target = reinterpret_cast<address>(my_object);
+        // NOLINTEND(cppcoreguidelines-pro-type-reinterpret-cast)
+        if (self < target || self - target >= sizeof(Owner)) {
             return my_object;
         }
         // NOLINTNEXTLINE(cppcoreguidelines-pro-type-reinterpret-cast,cppcoreguidelines-pro-bounds-pointer-arithmetic)
-        return reinterpret_cast<Owner*>(reinterpret_cast<char*>(copy) - (self - owner));
+        return reinterpret_cast<Owner*>(reinterpret_cast<char*>(copy) - (self - target));
     }
 
     Owner* my_object = nullptr;

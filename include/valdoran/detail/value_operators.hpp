@@ -19,7 +19,8 @@ namespace valdoran::detail {
 // `out << property` writing the value to any stream. Declared once for all
 // kinds, as the comparisons are, to keep compile time flat.
 
-// NOLINTNEXTLINE(cppcoreguidelines-macro-usage): ten operators, one definition.
+// NOLINTBEGIN(cppcoreguidelines-macro-usage,bugprone-macro-parentheses): ten operators, one
+// definition.
 #define VALDORAN_DETAIL_BINARY(op)                                               \
     template <typename P, typename U, property_and_value_t<P, U> = 0>            \
     auto operator op(const P& property, U&& value)                               \
@@ -49,11 +50,13 @@ VALDORAN_DETAIL_BINARY(^)
 VALDORAN_DETAIL_BINARY(<<)
 VALDORAN_DETAIL_BINARY(>>)
 #undef VALDORAN_DETAIL_BINARY
+// NOLINTEND(cppcoreguidelines-macro-usage,bugprone-macro-parentheses)
 
 template <typename P>
 using readable_t = std::enable_if_t<is_readable_property_v<P>, int>;
 
-// NOLINTNEXTLINE(cppcoreguidelines-macro-usage): four operators, one definition.
+// NOLINTBEGIN(cppcoreguidelines-macro-usage,bugprone-macro-parentheses): four operators, one
+// definition.
 #define VALDORAN_DETAIL_UNARY(op)                                                    \
     template <typename P, readable_t<P> = 0>                                         \
     auto operator op(const P& property)->decltype(op detail::read_value(property)) { \
@@ -65,6 +68,7 @@ VALDORAN_DETAIL_UNARY(-)
 VALDORAN_DETAIL_UNARY(!)
 VALDORAN_DETAIL_UNARY(~)
 #undef VALDORAN_DETAIL_UNARY
+// NOLINTEND(cppcoreguidelines-macro-usage,bugprone-macro-parentheses)
 
 /// Dereferences the value read: through a raw pointer an lvalue (`*p = 5`
 /// writes the pointee), and from a value read by copy (an optional, a smart
