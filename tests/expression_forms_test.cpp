@@ -12,6 +12,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -78,58 +79,43 @@ public:
     Logged<T> Value;
 };
 
+// Runs `form` on the property `kind` of two holders E and E2 made from `e`
+// and `e2`: its value and its accessor calls must be the oracle's, and so
+// must the values held afterwards, where `after` gives them.
+template <typename T, typename Form, typename Kind, typename Expected>
+void check_kind(const char* text, const char* kind_name, Kind kind, const T& e, const T& e2,
+                Form form, const Expected& expected, const std::string& expected_calls,
+                const std::pair<T, T>* after = nullptr) {
+    Holder<T> first("E", e);
+    Holder<T> second("E2", e2);
+    calls.clear();
+    EXPECT_EQ(form(first.*kind, second.*kind), expected) << text << " on " << kind_name;
+    EXPECT_EQ(joined(calls), expected_calls) << text << " on " << kind_name;
+    if (after != nullptr) {
+        EXPECT_EQ((first.*kind).get(), after->first) << text << " on " << kind_name << ": E";
+        EXPECT_EQ((second.*kind).get(), after->second) << text << " on " << kind_name << ": E2";
+    }
+}
+
 template <typename T, typename Form, typename Oracle>
 void check_reads(const char* text, const T& e, const T& e2, Form form, Oracle oracle,
                  const std::string& expected_calls) {
     T x = e;
     T y = e2;
     const auto expected = oracle(x, y);
-    auto check = [&](auto kind, const char* kind_name) {
-        Holder<T> first("E", e);
-        Holder<T> second("E2", e2);
-        calls.clear();
-        EXPECT_EQ(form(first.*kind, second.*kind), expected) << text << " on " << kind_name;
-        EXPECT_EQ(joined(calls), expected_calls) << text << " on " << kind_name;
-    };
-    check(&Holder<T>::RO, "ROProperty");
-    check(&Holder<T>::RW, "RWProperty");
-    check(&Holder<T>::Value, "Property");
+    check_kind(text, "ROProperty", &Holder<T>::RO, e, e2, form, expected, expected_calls);
+    check_kind(text, "RWProperty", &Holder<T>::RW, e, e2, form, expected, expected_calls);
+    check_kind(text, "Property", &Holder<T>::Value, e, e2, form, expected, expected_calls);
 }
 
-// Writes are checked on the read-write kind here and on the value
-// property below, as a read-only property takes none.
+// A read-only property takes no write: writes are checked on the others.
 template <typename T, typename Form>
 void check_writes(const char* text, const T& e, const T& e2, Form form,
                   const std::string& expected_calls) {
-    T x = e;
-    T y = e2;
-    const auto expected = form(x, y);
-    Holder<T> first("E", e);
-    Holder<T> second("E2", e2);
-    calls.clear();
-    EXPECT_EQ(form(first.RW, second.RW), expected) << text << " on RWProperty";
-    EXPECT_EQ(joined(calls), expected_calls) << text << " on RWProperty";
-    EXPECT_EQ(first.my_value, x) << text << " on RWProperty: E afterwards";
-    EXPECT_EQ(second.my_value, y) << text << " on RWProperty: E2 afterwards";
-}
-
-// The value property keeps its own value: its writes are checked on it.
-template <typename T, typename Form>
-void check_value_writes(const char* text, const T& e, const T& e2, Form form,
-                        const std::string& expected_calls) {
-    T x = e;
-    T y = e2;
-    const auto expected = form(x, y);
-    Logged<T> first("E");
-    Logged<T> second("E2");
-    first.set(e);
-    second.set(e2);
-    calls.clear();
-    EXPECT_EQ(form(first, second), expected) << text << " on Property";
-    EXPECT_EQ(joined(calls), expected_calls) << text << " on Property";
-    calls.clear();
-    EXPECT_EQ(first.get(), x) << text << " on Property: E afterwards";
-    EXPECT_EQ(second.get(), y) << text << " on Property: E2 afterwards";
+    std::pair<T, T> after{e, e2};
+    const auto expected = form(after.first, after.second);
+    check_kind(text, "RWProperty", &Holder<T>::RW, e, e2, form, expected, expected_calls, &after);
+    check_kind(text, "Property", &Holder<T>::Value, e, e2, form, expected, expected_calls, &after);
 }
 
 // NOLINTBEGIN(cppcoreguidelines-macro-usage): the form is written once, as text and as code.
@@ -147,7 +133,6 @@ void check_value_writes(const char* text, const T& e, const T& e2, Form form,
             return expression;                                                \
         };                                                                    \
         check_writes(#expression, e, e2, form, expected_calls);               \
-        check_value_writes(#expression, e, e2, form, expected_calls);         \
     } while (false)
 // NOLINTEND(cppcoreguidelines-macro-usage)
 

@@ -3,12 +3,12 @@
 #define VALDORAN_ACCESSOR_PROPERTIES_HPP
 
 #include "valdoran/detail/accessor_traits.hpp"
-#include "valdoran/detail/comparison_operators.hpp"
+#include "valdoran/detail/binary_operators.hpp"
 #include "valdoran/detail/compound_assignable.hpp"
 #include "valdoran/detail/owner_link.hpp"
 #include "valdoran/detail/readable.hpp"
 #include "valdoran/detail/type_helpers.hpp"
-#include "valdoran/detail/value_operators.hpp"
+#include "valdoran/detail/unary_operators.hpp"
 
 // Accessor properties keep no value: each read calls a getter and each write
 // a setter of the object that owns the property. The accessors are template

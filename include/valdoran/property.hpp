@@ -2,10 +2,10 @@
 #ifndef VALDORAN_PROPERTY_HPP
 #define VALDORAN_PROPERTY_HPP
 
-#include "valdoran/detail/comparison_operators.hpp"
+#include "valdoran/detail/binary_operators.hpp"
 #include "valdoran/detail/compound_assignable.hpp"
 #include "valdoran/detail/readable.hpp"
-#include "valdoran/detail/value_operators.hpp"
+#include "valdoran/detail/unary_operators.hpp"
 
 namespace valdoran {
 

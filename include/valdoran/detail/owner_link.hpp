@@ -28,8 +28,8 @@ protected:
     owner_link() = default;
     explicit owner_link(Owner* owner) noexcept : my_object(owner) {}
     owner_link(const owner_link& other) noexcept : my_object(other.rebound_to(this)) {}
-    // NOLINTNEXTLINE(bugprone-unhandled-self-assignment,cert-oop54-cpp): nothing is assigned.
     // cppcheck-suppress operatorEqVarError
+    // NOLINTNEXTLINE(bugprone-unhandled-self-assignment,cert-oop54-cpp): nothing is assigned.
     owner_link& operator=(const owner_link& /*other*/) noexcept { return *this; }
     ~owner_link() = default;
 
