@@ -2,9 +2,11 @@
 #ifndef VALDORAN_PROPERTIES_HPP
 #define VALDORAN_PROPERTIES_HPP
 
-// Every property kind: the value property and the three accessor properties.
+// Every property kind: the value property and the three accessor properties,
+// and the version macros.
 
 #include "valdoran/accessor_properties.hpp"
 #include "valdoran/property.hpp"
+#include "valdoran/version.hpp"
 
 #endif  // VALDORAN_PROPERTIES_HPP
