@@ -3,9 +3,11 @@
 #define VALDORAN_PROPERTIES_HPP
 
 // Every property kind: the value property and the three accessor properties,
-// and the version macros.
+// with std::format support where the standard library has it, and the
+// version macros.
 
 #include "valdoran/accessor_properties.hpp"
+#include "valdoran/detail/std_format.hpp"
 #include "valdoran/property.hpp"
 #include "valdoran/version.hpp"
 
