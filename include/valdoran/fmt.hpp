@@ -16,17 +16,21 @@
 
 #include "valdoran/detail/readable.hpp"
 
+namespace fmt {
+
 /// Formats a readable property as its value: `fmt::format("{:>8}", o.Count)`
 /// is `fmt::format("{:>8}", o.Count.get())`.
 template <typename P, typename Char>
-struct fmt::formatter<P, Char, std::enable_if_t<valdoran::detail::is_readable_property_v<P>>>
-    : fmt::formatter<std::remove_cv_t<std::remove_reference_t<typename P::value_type>>, Char> {
+struct formatter<P, Char, std::enable_if_t<valdoran::detail::is_readable_property_v<P>>>
+    : formatter<std::remove_cv_t<std::remove_reference_t<typename P::value_type>>, Char> {
     /// Writes `property.get()` as the value type's formatter would.
     template <typename FormatContext>
     auto format(const P& property, FormatContext& context) const -> decltype(context.out()) {
-        return fmt::formatter<std::remove_cv_t<std::remove_reference_t<typename P::value_type>>,
-                              Char>::format(property.get(), context);
+        return formatter<std::remove_cv_t<std::remove_reference_t<typename P::value_type>>,
+                         Char>::format(property.get(), context);
     }
 };
+
+}  // namespace fmt
 
 #endif  // VALDORAN_FMT_HPP
