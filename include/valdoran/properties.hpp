@@ -2,9 +2,7 @@
 #ifndef VALDORAN_PROPERTIES_HPP
 #define VALDORAN_PROPERTIES_HPP
 
-// Every property kind: the value property and the three accessor properties,
-// with std::format support where the standard library has it, and the
-// version macros.
+// Every property kind: the value property and the three accessor properties.
 
 #include "valdoran/accessor_properties.hpp"
 #include "valdoran/detail/std_format.hpp"
