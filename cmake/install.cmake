@@ -1,5 +1,6 @@
 # Install rules: the headers, a CMake package for find_package(valdoran),
-# a pkg-config file, and the demonstration program.
+# a pkg-config file, the licence, and the demonstration program with its
+# manual page.
 
 include(GNUInstallDirs)
 include(CMakePackageConfigHelpers)
@@ -39,6 +40,28 @@ configure_file("${CMAKE_CURRENT_LIST_DIR}/valdoran.pc.in"
 install(FILES "${PROJECT_BINARY_DIR}/valdoran.pc"
     DESTINATION "${VALDORAN_PKGCONFIG_DIR}")
 
+# The licence under the name Debian gives it, which the package needs.
+install(FILES "${PROJECT_SOURCE_DIR}/LICENSE"
+    DESTINATION "${CMAKE_INSTALL_DATADIR}/doc/valdoran-properties"
+    RENAME copyright)
+
 if(TARGET property-demo)
     install(TARGETS property-demo RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}")
+
+    # Compressed as Debian wants manual pages, where gzip exists.
+    set(man_page "${PROJECT_BINARY_DIR}/property-demo.1")
+    configure_file("${PROJECT_SOURCE_DIR}/docs/property-demo.1.in" "${man_page}" @ONLY)
+    find_program(VALDORAN_GZIP gzip)
+    if(VALDORAN_GZIP)
+        add_custom_command(OUTPUT "${man_page}.gz"
+            COMMAND "${CMAKE_COMMAND}" "-DGZIP=${VALDORAN_GZIP}" "-DINPUT=${man_page}"
+                "-DOUTPUT=${man_page}.gz" -P "${CMAKE_CURRENT_LIST_DIR}/gzip.cmake"
+            DEPENDS "${man_page}" "${CMAKE_CURRENT_LIST_DIR}/gzip.cmake"
+            COMMENT "Compressing the manual page of property-demo"
+            VERBATIM)
+        add_custom_target(property-demo-man-page ALL DEPENDS "${man_page}.gz")
+        install(FILES "${man_page}.gz" DESTINATION "${CMAKE_INSTALL_MANDIR}/man1")
+    else()
+        install(FILES "${man_page}" DESTINATION "${CMAKE_INSTALL_MANDIR}/man1")
+    endif()
 endif()

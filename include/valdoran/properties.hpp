@@ -5,6 +5,8 @@
 // Every property kind: the value property and the three accessor properties.
 
 #include "valdoran/accessor_properties.hpp"
+#include "valdoran/detail/std_format.hpp"
 #include "valdoran/property.hpp"
+#include "valdoran/version.hpp"
 
 #endif  // VALDORAN_PROPERTIES_HPP

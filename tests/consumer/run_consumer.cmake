@@ -23,10 +23,14 @@ if(MODE STREQUAL "install")
             include/valdoran/properties.hpp
             include/valdoran/property.hpp
             include/valdoran/accessor_properties.hpp
+            include/valdoran/version.hpp
+            include/valdoran/fmt.hpp
+            share/doc/valdoran-properties/copyright
             share/pkgconfig/valdoran.pc
             share/cmake/valdoran/valdoranConfig.cmake
             share/cmake/valdoran/valdoranConfigVersion.cmake
-            bin/property-demo)
+            bin/property-demo
+            share/man/man1/property-demo.1.gz)
         if(NOT EXISTS "${prefix}/${expected}")
             message(FATAL_ERROR "missing from the install: ${expected}")
         endif()

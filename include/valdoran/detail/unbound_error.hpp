@@ -2,16 +2,29 @@
 #ifndef VALDORAN_DETAIL_UNBOUND_ERROR_HPP
 #define VALDORAN_DETAIL_UNBOUND_ERROR_HPP
 
-#include <stdexcept>
-
 #include "valdoran/detail/hints.hpp"
+
+// Builds without exceptions (-fno-exceptions, or MSVC without /EH) cannot
+// throw; there an unbound use reports and aborts instead.
+#if defined(__cpp_exceptions) || (defined(_MSC_VER) && defined(_CPPUNWIND))
+#include <stdexcept>
+#else
+#include <cstdio>
+#include <cstdlib>
+#endif
 
 namespace valdoran::detail {
 
-// Out of line and cold, so that the throw adds nothing to the inlined hot
+// Out of line and cold, so that the error adds nothing to the inlined hot
 // path beyond the null test and its branch.
 [[noreturn]] VALDORAN_COLD inline void throw_unbound(const char* message) {
+#if defined(__cpp_exceptions) || (defined(_MSC_VER) && defined(_CPPUNWIND))
     throw std::logic_error(message);
+#else
+    std::fputs(message, stderr);
+    std::fputc('\n', stderr);
+    std::abort();
+#endif
 }
 
 }  // namespace valdoran::detail

@@ -1,0 +1,49 @@
+// The owner both formatting tests format: one property of every readable
+// kind, a value property whose derived class overrides `get`, and a
+// write-only property that must not format.
+
+#ifndef VALDORAN_TESTS_FORMATTED_OWNER_HPP
+#define VALDORAN_TESTS_FORMATTED_OWNER_HPP
+
+#include "valdoran/properties.hpp"
+
+#include <string>
+
+namespace formatting_test {
+
+// Formatting must go through the virtual `get`, as every other read does.
+class Shouting : public valdoran::Property<std::string> {
+public:
+    using valdoran::Property<std::string>::operator=;
+    [[nodiscard]] std::string get() const override { return my_value + "!"; }
+};
+
+class Owner {
+    long count() const { return my_count; }
+    void set_ratio(double value) { my_ratio = value; }
+    std::string name() const { return my_name; }
+    std::string set_name(const std::string& value) {
+        my_name = value;
+        return my_name;
+    }
+
+    long my_count = 42;
+    double my_ratio = 0;
+    std::string my_name = "hall";
+
+public:
+    valdoran::Property<double> Level;
+    Shouting Greeting;
+    valdoran::ROProperty<long, Owner, &Owner::count> Count{this};
+    valdoran::RWProperty<std::string, Owner, &Owner::name, &Owner::set_name> Name{this};
+    valdoran::WOProperty<double, Owner, &Owner::set_ratio> Ratio{this};
+
+    Owner() {
+        Level = 2.5;
+        Greeting = std::string("hi");
+    }
+};
+
+}  // namespace formatting_test
+
+#endif  // VALDORAN_TESTS_FORMATTED_OWNER_HPP
