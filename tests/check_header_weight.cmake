@@ -33,7 +33,11 @@ function(preprocess unit out_headers out_lines out_bytes)
     set(headers)
     foreach(marker IN LISTS markers)
         string(REGEX REPLACE ".*\"([^\"]+)\"" "\\1" header "${marker}")
-        if(NOT header MATCHES "valdoran|^<|${WORK_DIR}")
+        # Only the standard library's headers count: not the library's own,
+        # the units themselves or the compiler's <built-in> pseudo-files.
+        string(FIND "${header}" "/valdoran/" in_library)
+        string(FIND "${header}" "${WORK_DIR}" in_work_dir)
+        if(in_library EQUAL -1 AND in_work_dir EQUAL -1 AND NOT header MATCHES "^<")
             list(APPEND headers "${header}")
         endif()
     endforeach()
