@@ -3,7 +3,12 @@
 
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
+
+#include <cctype>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <map>
 #include <string>
 #include <vector>
@@ -37,6 +42,8 @@ void register_access(const std::string& name, Access access) {
 // of the same type and operation.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
+    explicit RatioReporter(OutputOptions options) : ConsoleReporter(options) {}
+
     // Keeps each benchmark's fastest repetition: on a shared machine noise
     // only ever adds time, so the minimum is the steadiest estimate. With
     // repetitions, only their summary is shown.
@@ -77,6 +84,30 @@ private:
     std::map<std::string, double> times_;
 };
 
+// A reporter handed to the library keeps the options it was made with, so
+// the colour decision that the library makes for its own reporter is made
+// here: `--benchmark_color` (or BENCHMARK_COLOR) as true, false or auto, and
+// auto means colour only on a terminal. Read before Initialize removes the flag.
+bool truthy(std::string value) {
+    for (char& c : value) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return !(value == "0" || value == "f" || value == "n" || value == "false" || value == "no" ||
+             value == "off");
+}
+
+bool wants_colour(int argc, char** argv) {
+    const char* environment = std::getenv("BENCHMARK_COLOR");
+    std::string choice = environment != nullptr ? environment : "auto";
+    const char* flag = "--benchmark_color=";
+    for (int i = 1; i < argc; ++i) {
+        if (std::strncmp(argv[i], flag, std::strlen(flag)) == 0)
+            choice = argv[i] + std::strlen(flag);
+    }
+    if (choice != "auto") return truthy(choice);
+    const char* term = std::getenv("TERM");
+    return isatty(STDOUT_FILENO) != 0 && term != nullptr && *term != '\0' &&
+           std::strcmp(term, "dumb") != 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -91,9 +122,10 @@ int main(int argc, char** argv) {
     VALDORAN_BENCH_ACCESSES(VALDORAN_BENCH_REGISTER)
 #undef VALDORAN_BENCH_REGISTER
 
+    const bool colour = wants_colour(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    RatioReporter reporter;
+    RatioReporter reporter(colour ? RatioReporter::OO_ColorTabular : RatioReporter::OO_Tabular);
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.print_ratios();
     benchmark::Shutdown();
