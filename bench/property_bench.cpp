@@ -1,5 +1,6 @@
-// Times every property kind against calling the owner's accessor directly,
-// and reports each as a ratio to the direct call of the same run.
+// Times every access of bench/access.hpp, for each kind of value, and
+// reports each as a ratio to its twin (the hand-written form, the first row
+// of its group) in the same run.
 
 #include <benchmark/benchmark.h>
 
@@ -11,19 +12,22 @@
 #include <cstring>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "access.hpp"
 
 namespace {
 
-template <typename T, typename Access>
+// Registers one row for one kind of value, as `<kind>/<group>/<name>`.
+template <typename Kind, typename Access>
 void register_access(const std::string& name, Access access) {
+    using T = typename Kind::type;
     // The warm-up keeps the first benchmark from paying for the clock ramping up.
     benchmark::RegisterBenchmark(name.c_str(), [access](benchmark::State& state) {
-        bench::Owner<T> owner;
+        const T value = Kind::sample();
+        bench::Owner<T> owner(value);
         bench::Owner<T>* target = &owner;
-        const T value = bench::sample_value<T>();
         for (auto _ : state) {
             // Kept in a register: DoNotOptimize would let clang route the
             // pointer through memory, a store and reload in every iteration.
@@ -38,11 +42,13 @@ void register_access(const std::string& name, Access access) {
     })->MinWarmUpTime(0.05);
 }
 
-// The console report, followed by each access's time over the direct call
-// of the same type and operation.
+// The console report, followed by each access's time over its twin's: the
+// first row of its group, for the same kind of value.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
-    explicit RatioReporter(OutputOptions options) : ConsoleReporter(options) {}
+    /// `twins` maps each benchmark's name to its twin's.
+    RatioReporter(OutputOptions options, std::map<std::string, std::string> twins)
+        : ConsoleReporter(options), twins_(std::move(twins)) {}
 
     // Keeps each benchmark's fastest repetition: on a shared machine noise
     // only ever adds time, so the minimum is the steadiest estimate. With
@@ -67,19 +73,26 @@ public:
     }
 
     void print_ratios() const {
-        std::printf("\n%-40s %s\n", "Access", "Fastest time / direct call");
-        for (const char* type : {"int/", "string/"}) {
+        std::printf("\n%-40s %s\n", "Access", "Fastest time / its twin's");
+        bench::for_each_kind([this](auto kind) {
+            const std::string prefix = std::string(decltype(kind)::label) + "/";
             for (const std::string& name : names_) {
-                if (name.rfind(type, 0) != 0) continue;
-                const std::string direct = name.substr(0, name.rfind('/')) + "/direct";
-                const auto reference = times_.find(direct);
+                if (name.rfind(prefix, 0) != 0) continue;
+                const auto twin = twins_.find(name);
+                if (twin == twins_.end()) continue;
+                if (twin->second == name) {
+                    std::printf("%-40s %s\n", name.c_str(), "twin");
+                    continue;
+                }
+                const auto reference = times_.find(twin->second);
                 if (reference == times_.end() || reference->second <= 0) continue;
                 std::printf("%-40s %.2f\n", name.c_str(), times_.at(name) / reference->second);
             }
-        }
+        });
     }
 
 private:
+    std::map<std::string, std::string> twins_;
     std::vector<std::string> names_;
     std::map<std::string, double> times_;
 };
@@ -111,21 +124,23 @@ bool wants_colour(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
-#define VALDORAN_BENCH_REGISTER(op, name, body)                                           \
-    register_access<int>("int/" #op "/" #name, [](bench::Owner<int>& o, const int& v) {   \
-        return bench::access_##op##_##name(o, v);                                         \
-    });                                                                                   \
-    register_access<std::string>("string/" #op "/" #name,                                 \
-                                 [](bench::Owner<std::string>& o, const std::string& v) { \
-                                     return bench::access_##op##_##name(o, v);            \
-                                 });
+    std::map<std::string, std::string> twins;
+    std::map<std::string, std::string> twin_of_group;
+#define VALDORAN_BENCH_REGISTER(group, name, types, body)                                 \
+    VALDORAN_BENCH_FOR_EACH_KIND(group, name, types, [&](auto kind, const auto& access) { \
+        const std::string prefix = std::string(decltype(kind)::label) + "/" #group "/";   \
+        const std::string full_name = prefix + #name;                                     \
+        twins[full_name] = twin_of_group.emplace(prefix, full_name).first->second;        \
+        register_access<decltype(kind)>(full_name, access);                               \
+    });
     VALDORAN_BENCH_ACCESSES(VALDORAN_BENCH_REGISTER)
 #undef VALDORAN_BENCH_REGISTER
 
     const bool colour = wants_colour(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    RatioReporter reporter(colour ? RatioReporter::OO_ColorTabular : RatioReporter::OO_Tabular);
+    RatioReporter reporter(colour ? RatioReporter::OO_ColorTabular : RatioReporter::OO_Tabular,
+                           std::move(twins));
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.print_ratios();
     benchmark::Shutdown();
