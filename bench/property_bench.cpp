@@ -11,11 +11,33 @@
 #include <cstdlib>
 #include <cstring>
 #include <map>
+#include <new>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "access.hpp"
+
+// Every block of 1 KiB or more starts a page. A 4 KiB copy to an address a
+// few bytes above its source modulo 4096 runs several times slower (4K
+// aliasing), and where glibc's malloc puts the loop's fresh copies relative
+// to their sources depends on what ran before: unaligned, rows doing the
+// same work timed up to twenty times apart. Aligned, every such copy runs at
+// one speed; the aligned allocation costs the same in a row and its twin.
+__attribute__((noinline)) void* operator new(std::size_t size) {
+    constexpr std::size_t page = 4096;
+    void* memory = size >= 1024 ? std::aligned_alloc(page, (size + page - 1) / page * page)
+                                : std::malloc(size == 0 ? 1 : size);
+    if (memory == nullptr) throw std::bad_alloc();
+    return memory;
+}
+void* operator new[](std::size_t size) { return ::operator new(size); }
+// Out of line, as the library's own are: inlined, g++ takes the free() it
+// sees for a mismatch with the new that allocated (-Wmismatched-new-delete).
+__attribute__((noinline)) void operator delete(void* memory) noexcept { std::free(memory); }
+void operator delete[](void* memory) noexcept { ::operator delete(memory); }
+void operator delete(void* memory, std::size_t /*size*/) noexcept { ::operator delete(memory); }
+void operator delete[](void* memory, std::size_t /*size*/) noexcept { ::operator delete(memory); }
 
 namespace {
 
