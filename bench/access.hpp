@@ -2,7 +2,11 @@
 #define VALDORAN_BENCH_ACCESS_HPP
 
 #include <cstddef>
+#include <ostream>
+#include <streambuf>
+#include <string>
 #include <type_traits>
+#include <utility>
 
 #include "owner.hpp"
 
@@ -25,27 +29,104 @@ inline void keep(const T& value) {
     asm volatile("" : : "m"(value) : "memory");
 }
 
-// Every access that is measured: its operation, its name, and what it does on
-// the owner `o` with the value `v`. Each operation's `direct` entry is what
-// the others are compared with.
-#define VALDORAN_BENCH_COMMON_ACCESSES(X)              \
-    X(get, direct, return o.get_value())               \
-    X(get, ROProperty, return o.ro.get())              \
-    X(get, RWProperty, return o.rw.get())              \
-    X(get, Property, return o.value.get())             \
-    X(get, Property_via_base, return base_of(o).get()) \
-    X(put, direct, o.put_value(v))                     \
-    X(put, WOProperty, o.wo.set(v))                    \
-    X(set, direct, return o.set_value(v))              \
-    X(set, RWProperty, return o.rw.set(v))             \
-    X(set, Property, return o.value.set(v))            \
-    X(set, Property_via_base, return base_of(o).set(v))
+/// A fresh copy of `value` that the optimiser cannot see through: the source
+/// of an rvalue write, made anew before every write because the write
+/// leaves it moved from.
+template <typename T>
+inline T source(const T& value) {
+    T copy = value;
+    opaque(copy);
+    return copy;
+}
+
+/// Sets the value property back to `value` before a read-modify-write, so
+/// that a string does not grow and an int does not overflow from one access
+/// to the next; the optimiser then forgets what it stored.
+template <typename T>
+inline void restart(valdoran::Property<T>& property, const T& value) {
+    property.set(value);
+    opaque(property);
+}
+
+/// A stream buffer that drops what it is given.
+class discard_buffer : public std::streambuf {
+protected:
+    int_type overflow(int_type c) override { return traits_type::not_eof(c); }
+    std::streamsize xsputn(const char* /*text*/, std::streamsize count) override { return count; }
+};
+
+/// The stream that `<<` writes to: costs the formatting and the stream's own
+/// checks, and nothing for the output.
+inline std::ostream& sink() {
+    static discard_buffer buffer;
+    static std::ostream stream(&buffer);
+    return stream;
+}
+
+/// The value types a row is measured with.
+enum class value_types { any, ints, strings };
+
+/// Whether a row of `types` is measured with values of type `T`.
+template <typename T>
+constexpr bool measured_with(value_types types) {
+    return types == value_types::any || (types == value_types::ints && std::is_same_v<T, int>) ||
+           (types == value_types::strings && std::is_same_v<T, std::string>);
+}
+
+// Every access that is measured: its group, its name, the value types it is
+// measured with, and what it does on the owner `o` with the value `v`. The
+// first row of each group is its twin, the hand-written form that the others
+// are compared with: `direct` calls the owner's accessor itself, `named` calls
+// the value property's `get` and `set` on the same object.
+//
+// get, put, set: the named calls of each kind, over the owner's accessor.
+// put_rvalue, set_rvalue: `= std::move(s)` over a setter that takes T by value.
+// compare_ref, print_ref, size_ref: reads over a getter that returns const T&;
+//   ROProperty_cref is ROProperty<const T&, ...>.
+// assign, convert, compare, add_assign, increment: the value property's
+//   shorthands, over its named calls.
+#define VALDORAN_BENCH_COMMON_ACCESSES(X)                                          \
+    X(get, direct, any, return o.get_value())                                      \
+    X(get, ROProperty, any, return o.ro.get())                                     \
+    X(get, RWProperty, any, return o.rw.get())                                     \
+    X(get, Property, any, return o.value.get())                                    \
+    X(get, Property_via_base, any, return base_of(o).get())                        \
+    X(put, direct, any, o.put_value(v))                                            \
+    X(put, WOProperty, any, o.wo.set(v))                                           \
+    X(set, direct, any, return o.set_value(v))                                     \
+    X(set, RWProperty, any, return o.rw.set(v))                                    \
+    X(set, Property, any, return o.value.set(v))                                   \
+    X(set, Property_via_base, any, return base_of(o).set(v))                       \
+    X(put_rvalue, direct, any, T s = source(v); o.put_by_value(std::move(s)))      \
+    X(put_rvalue, WOProperty, any, T s = source(v); o.wo_by_value = std::move(s))  \
+    X(set_rvalue, direct, any, T s = source(v); o.set_by_value(std::move(s)))      \
+    X(set_rvalue, RWProperty, any, T s = source(v); o.rw_by_value = std::move(s))  \
+    X(compare_ref, direct, any, return o.get_ref() == v)                           \
+    X(compare_ref, ROProperty, any, return o.ro_ref == v)                          \
+    X(compare_ref, RWProperty, any, return o.rw_ref == v)                          \
+    X(compare_ref, ROProperty_cref, any, return o.ro_cref == v)                    \
+    X(print_ref, direct, any, sink() << o.get_ref())                               \
+    X(print_ref, ROProperty, any, sink() << o.ro_ref)                              \
+    X(print_ref, RWProperty, any, sink() << o.rw_ref)                              \
+    X(print_ref, ROProperty_cref, any, sink() << o.ro_cref)                        \
+    X(size_ref, direct, strings, return o.get_ref().size())                        \
+    X(size_ref, ROProperty_cref, strings, return o.ro_cref.get().size())           \
+    X(assign, named, any, o.value.set(v))                                          \
+    X(assign, Property, any, o.value = v)                                          \
+    X(convert, named, any, T x = o.value.get(); return x)                          \
+    X(convert, Property, any, T x = o.value; return x)                             \
+    X(compare, named, any, return o.value.get() == v)                              \
+    X(compare, Property, any, return o.value == v)                                 \
+    X(add_assign, named, any, restart(o.value, v); o.value.set(o.value.get() + v)) \
+    X(add_assign, Property, any, restart(o.value, v); o.value += v)                \
+    X(increment, named, ints, T x = o.value.get(); ++x; o.value.set(x))            \
+    X(increment, Property, ints, ++o.value)
 
 #ifdef VALDORAN_BENCH_MS_PROPERTY
-#define VALDORAN_BENCH_ACCESSES(X)         \
-    VALDORAN_BENCH_COMMON_ACCESSES(X)      \
-    X(get, compiler_property, return o.ms) \
-    X(put, compiler_property, o.ms = v)
+#define VALDORAN_BENCH_ACCESSES(X)              \
+    VALDORAN_BENCH_COMMON_ACCESSES(X)           \
+    X(get, compiler_property, any, return o.ms) \
+    X(put, compiler_property, any, o.ms = v)
 #else
 #define VALDORAN_BENCH_ACCESSES(X) VALDORAN_BENCH_COMMON_ACCESSES(X)
 #endif
@@ -59,14 +140,28 @@ valdoran::Property<T>& base_of(Owner<T>& owner) {
     return *base;
 }
 
-/// One function per access, of the form `access_<op>_<name>(owner, value)`.
-#define VALDORAN_BENCH_DEFINE_ACCESS(op, name, body)                             \
-    template <typename T>                                                        \
-    inline auto access_##op##_##name(Owner<T>& o, [[maybe_unused]] const T& v) { \
-        body;                                                                    \
+/// One function per access, of the form `access_<group>_<name>(owner, value)`.
+#define VALDORAN_BENCH_DEFINE_ACCESS(group, name, types, body)                      \
+    template <typename T>                                                           \
+    inline auto access_##group##_##name(Owner<T>& o, [[maybe_unused]] const T& v) { \
+        body;                                                                       \
     }
 VALDORAN_BENCH_ACCESSES(VALDORAN_BENCH_DEFINE_ACCESS)
 #undef VALDORAN_BENCH_DEFINE_ACCESS
+
+/// Calls `visit(kind, access)` for each kind of value a row is measured
+/// with, `access` being the row's function for that kind's type.
+// NOLINTNEXTLINE(cppcoreguidelines-macro-usage): pastes the row's function name.
+#define VALDORAN_BENCH_FOR_EACH_KIND(group, name, types, visit)                 \
+    ::bench::for_each_kind([&](auto each_kind) {                                \
+        using Kind = decltype(each_kind);                                       \
+        using T = typename Kind::type;                                          \
+        if constexpr (::bench::measured_with<T>(::bench::value_types::types)) { \
+            visit(each_kind, [](::bench::Owner<T>& o, const T& v) {             \
+                return ::bench::access_##group##_##name(o, v);                  \
+            });                                                                 \
+        }                                                                       \
+    })
 
 /// Runs `access` `count` times on an owner the optimiser cannot see.
 template <typename T, typename Access>

@@ -2,46 +2,81 @@
 #define VALDORAN_BENCH_OWNER_HPP
 
 #include <string>
+#include <utility>
 
 #include "valdoran/properties.hpp"
 
 namespace bench {
 
-/// An owner with hand-written accessors and one property of every kind over
-/// the same field, so that each property can be set against calling the
-/// accessor directly.
+/// An owner with hand-written accessors of every shape and properties of
+/// every kind over the same field, so that each property can be set against
+/// calling the accessor it forwards to.
 template <typename T>
 class Owner {
 public:
+    /// Holds `initial` in its field and in its value property, so that a read
+    /// copies what a real value would.
+    explicit Owner(const T& initial) : my_value(initial) { value.set(initial); }
+
     [[nodiscard]] T get_value() const { return my_value; }
+    [[nodiscard]] const T& get_ref() const { return my_value; }
     void put_value(const T& new_value) { my_value = new_value; }
+    void put_by_value(T new_value) { my_value = std::move(new_value); }
     T set_value(const T& new_value) {
         my_value = new_value;
         return my_value;
     }
+    T set_by_value(T new_value) {
+        my_value = std::move(new_value);
+        return my_value;
+    }
 
-    T my_value{};
+    T my_value;
     valdoran::ROProperty<T, Owner, &Owner::get_value> ro{this};
     valdoran::WOProperty<T, Owner, &Owner::put_value> wo{this};
     valdoran::RWProperty<T, Owner, &Owner::get_value, &Owner::set_value> rw{this};
     valdoran::Property<T> value;
+
+    // Over a getter that returns a reference, and over setters that take
+    // their value by value (and so can be moved into).
+    valdoran::ROProperty<T, Owner, &Owner::get_ref> ro_ref{this};
+    valdoran::RWProperty<T, Owner, &Owner::get_ref, &Owner::set_value> rw_ref{this};
+    valdoran::ROProperty<const T&, Owner, &Owner::get_ref> ro_cref{this};
+    valdoran::WOProperty<T, Owner, &Owner::put_by_value> wo_by_value{this};
+    valdoran::RWProperty<T, Owner, &Owner::get_value, &Owner::set_by_value> rw_by_value{this};
 #ifdef VALDORAN_BENCH_MS_PROPERTY
     // The compiler's own zero-storage property: the floor for any library.
     __declspec(property(get = get_value, put = put_value)) T ms;
 #endif
 };
 
-template <typename T>
-T sample_value();
+// The values measured, each a type, a label and a sample. A short string fits
+// the small-string buffer; every copy of a 4 KiB one allocates, so it shows
+// each copy a property makes that the hand-written call does not.
+struct int_values {
+    using type = int;
+    static constexpr const char* label = "int";
+    static type sample() { return 42; }
+};
 
-template <>
-inline int sample_value<int>() {
-    return 42;
-}
+struct short_strings {
+    using type = std::string;
+    static constexpr const char* label = "string";
+    static type sample() { return "short value"; }
+};
 
-template <>
-inline std::string sample_value<std::string>() {
-    return "short value";  // fits the small-string buffer: no allocation
+struct long_strings {
+    using type = std::string;
+    static constexpr const char* label = "string4k";
+    static type sample() { return std::string(4096, 'x'); }
+};
+
+/// Calls `visit` with each kind of value in turn, as a value of its tag type.
+template <typename Visit>
+void for_each_kind(Visit&& visit) {
+    visit(int_values{});
+    visit(short_strings{});
+    visit(long_strings{});
 }
 
 }  // namespace bench
