@@ -4,6 +4,7 @@
 
 #include <type_traits>
 
+#include "valdoran/detail/hints.hpp"
 #include "valdoran/detail/type_helpers.hpp"
 
 namespace valdoran::detail {
@@ -130,14 +131,14 @@ using set_result_t = typename set_result<T, Setter>::type;
 
 /// Calls `Getter` on `owner`.
 template <auto Getter, typename Owner>
-constexpr decltype(auto) call_getter(Owner* owner) {
+VALDORAN_FORWARDING constexpr decltype(auto) call_getter(Owner* owner) {
     return (as_accessor_class<Getter>(owner)->*Getter)();
 }
 
 /// Calls `Setter` on `owner` with `value`, as an rvalue where it is one. A
 /// setter that takes only an rvalue gets a copy of an lvalue.
 template <auto Setter, typename Owner, typename Value>
-constexpr decltype(auto) call_setter(Owner* owner, Value&& value) {
+VALDORAN_FORWARDING constexpr decltype(auto) call_setter(Owner* owner, Value&& value) {
     if constexpr (is_well_formed_v<setter_call<Setter, Value&&>>) {
         return (as_accessor_class<Setter>(owner)->*Setter)(detail::forward<Value>(value));
     } else {
