@@ -1,5 +1,6 @@
 # Preprocesses a unit that includes only the library and a baseline unit of
-# the standard headers the library cannot do without, with the build's own
+# the standard headers the library cannot do without (from C++20 on, also
+# <version>, and <format> where it exists), with the build's own
 # compiler and flags. Fails when the library pulls in any standard header
 # beyond the baseline's; prints both sizes, in lines and bytes.
 #   CXX, FLAGS (a list), INCLUDE_DIR, WORK_DIR
@@ -11,12 +12,12 @@ set(baseline_source [=[
 #include <stdexcept>
 #include <type_traits>
 #if __cplusplus >= 202002L && defined(__has_include)
-#if __has_include(<format>)
+#if __has_include(<version>)
 #include <version>
+#endif
+#endif
 #ifdef __cpp_lib_format
 #include <format>
-#endif
-#endif
 #endif
 ]=])
 file(WRITE "${WORK_DIR}/baseline.cpp" "${baseline_source}")
