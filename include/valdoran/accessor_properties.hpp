@@ -53,7 +53,9 @@ public:
 
     /// Returns the getter's result on the owner.
     /// \throws std::logic_error if the property is not bound.
-    [[nodiscard]] T get() const { return detail::call_getter<Getter>(bound()); }
+    [[nodiscard]] T get() const {
+        return (detail::as_accessor_class<Getter>(this->bound_owner(unbound_message))->*Getter)();
+    }
 
 private:
     // Only the owner copies its properties, as part of copying itself.
@@ -68,16 +70,15 @@ private:
     friend struct detail::property_access;
     [[nodiscard]] decltype(auto) read() const {
         if constexpr (detail::reads_in_place_v<T, Getter>) {
-            return static_cast<detail::view_t<T>>(detail::call_getter<Getter>(bound()));
+            return static_cast<detail::view_t<T>>(
+                (detail::as_accessor_class<Getter>(this->bound_owner(unbound_message))->*Getter)());
         } else {
             return get();
         }
     }
 
-    [[nodiscard]] Owner* bound() const {
-        return this->bound_owner(
-            "ERROR: Invalid use of the class ROProperty, my_object is not initialized.");
-    }
+    static constexpr const char* unbound_message =
+        "ERROR: Invalid use of the class ROProperty, my_object is not initialized.";
 };
 
 /// A write-only property: `set(value)` passes `value` to `Setter` on the
@@ -106,13 +107,16 @@ public:
 
     /// Calls the setter on the owner with `value`.
     /// \throws std::logic_error if the property is not bound; the owner is then untouched.
-    void set(const plain_type& value) { (void)detail::call_setter<Setter>(bound(), value); }
+    void set(const plain_type& value) {
+        (void)detail::call_setter<Setter>(this->bound_owner(unbound_message), value);
+    }
 
     /// Calls the setter on the owner with `value` as an rvalue, so a setter
     /// that takes its argument by value or by `T&&` moves it.
     /// \throws std::logic_error if the property is not bound; the owner is then untouched.
     void set(plain_type&& value) {
-        (void)detail::call_setter<Setter>(bound(), detail::move(value));
+        (void)(detail::as_accessor_class<Setter>(this->bound_owner(unbound_message))->*Setter)(
+            detail::move(value));
     }
 
     /// Writes the property: the same as `set(value)`.
@@ -137,10 +141,8 @@ public:
     ~WOProperty() = default;
 
 private:
-    [[nodiscard]] Owner* bound() const {
-        return this->bound_owner(
-            "ERROR: Invalid use of the class WOProperty, my_object is not initialized.");
-    }
+    static constexpr const char* unbound_message =
+        "ERROR: Invalid use of the class WOProperty, my_object is not initialized.";
 };
 
 /// A read-write property, bound to its owner when it is constructed.
@@ -183,7 +185,9 @@ public:
     ~RWProperty() = default;
 
     /// Returns the getter's result on the owner.
-    [[nodiscard]] T get() const { return detail::call_getter<Getter>(this->owner()); }
+    [[nodiscard]] T get() const {
+        return (detail::as_accessor_class<Getter>(this->owner())->*Getter)();
+    }
 
     /// Calls the setter on the owner with `value` and returns its result.
     set_result_type set(const plain_type& value) {
@@ -193,7 +197,7 @@ public:
     /// Calls the setter on the owner with `value` as an rvalue, so a setter
     /// that takes its argument by value or by `T&&` moves it; returns its result.
     set_result_type set(plain_type&& value) {
-        return detail::call_setter<Setter>(this->owner(), detail::move(value));
+        return (detail::as_accessor_class<Setter>(this->owner())->*Setter)(detail::move(value));
     }
 
     /// Writes the property: the same as `set(value)`, and its value is what
@@ -217,7 +221,8 @@ private:
     friend struct detail::property_access;
     [[nodiscard]] decltype(auto) read() const {
         if constexpr (detail::reads_in_place_v<T, Getter>) {
-            return static_cast<detail::view_t<T>>(detail::call_getter<Getter>(this->owner()));
+            return static_cast<detail::view_t<T>>(
+                (detail::as_accessor_class<Getter>(this->owner())->*Getter)());
         } else {
             return get();
         }

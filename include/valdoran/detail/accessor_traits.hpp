@@ -129,14 +129,9 @@ struct set_result<T, Setter, true> {
 template <typename T, auto Setter>
 using set_result_t = typename set_result<T, Setter>::type;
 
-/// Calls `Getter` on `owner`.
-template <auto Getter, typename Owner>
-VALDORAN_FORWARDING constexpr decltype(auto) call_getter(Owner* owner) {
-    return (as_accessor_class<Getter>(owner)->*Getter)();
-}
-
-/// Calls `Setter` on `owner` with `value`, as an rvalue where it is one. A
-/// setter that takes only an rvalue gets a copy of an lvalue.
+/// Calls `Setter` on `owner` with the lvalue `value`; a setter that takes
+/// only an rvalue gets a copy. (Rvalues and getters are called in place: a
+/// shim of their own would cost the optimiser time in every unit.)
 template <auto Setter, typename Owner, typename Value>
 VALDORAN_FORWARDING constexpr decltype(auto) call_setter(Owner* owner, Value&& value) {
     if constexpr (is_well_formed_v<setter_call<Setter, Value&&>>) {
