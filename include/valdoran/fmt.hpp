@@ -6,7 +6,7 @@
 /// {fmt} support: `fmt::format`, `fmt::print` and the rest of {fmt} take
 /// every readable property (`Property<T>`, `ROProperty`, `RWProperty` and
 /// classes derived from them) and format what its `get()` returns, with the
-/// format specification handled by the formatter of the value type. Include
+/// format options handled by the formatter of the value type. Include
 /// this header where you format properties with {fmt}; the library itself
 /// neither includes it nor depends on {fmt}.
 

@@ -1,5 +1,5 @@
 // {fmt} takes every readable property through valdoran/fmt.hpp and hands
-// the format specification to the value type's own formatter. Built where
+// the format options to the value type's own formatter. Built where
 // {fmt} is found.
 
 #include "valdoran/fmt.hpp"

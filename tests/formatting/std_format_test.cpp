@@ -1,5 +1,5 @@
-// std::format takes every readable property and hands the format
-// specification to the value type's own formatter. Built only where the
+// std::format takes every readable property and hands the
+// format options to the value type's own formatter. Built only where the
 // standard library has <format>.
 
 #include "formatted_owner.hpp"

@@ -19,7 +19,7 @@
 
 #include "valdoran/detail/readable.hpp"
 
-// The value type's own formatter parses the format specification, so
+// The value type's own formatter parses the format options, so
 // "{:>8}" on an int property means what it means on an int.
 template <typename P, typename CharT>
 requires valdoran::detail::is_readable_property_v<P>
