@@ -48,6 +48,8 @@ public:
     /// Bound to `owner` from the start.
     explicit ROProperty(Owner* owner) noexcept : detail::owner_link<Owner>(owner) {}
 
+    ~ROProperty() = default;
+
     /// Makes `owner` the object whose getter is called; the owner is not owned.
     void bind(Owner* owner) noexcept { this->link(owner); }
 
@@ -63,10 +65,6 @@ private:
     ROProperty(const ROProperty&) = default;  // Not a value: write `T x = owner.Prop;` or `.get()`.
     ROProperty& operator=(const ROProperty&) = default;  // Read-only: it takes no write.
 
-public:
-    ~ROProperty() = default;
-
-private:
     friend struct detail::property_access;
     [[nodiscard]] decltype(auto) read() const {
         if constexpr (detail::reads_in_place_v<T, Getter>) {
@@ -101,6 +99,8 @@ public:
 
     /// Bound to `owner` from the start.
     explicit WOProperty(Owner* owner) noexcept : detail::owner_link<Owner>(owner) {}
+
+    ~WOProperty() = default;
 
     /// Makes `owner` the object whose setter is called; the owner is not owned.
     void bind(Owner* owner) noexcept { this->link(owner); }
@@ -137,10 +137,6 @@ private:
     WOProperty(const WOProperty&) = default;             // Write-only: there is no value to copy.
     WOProperty& operator=(const WOProperty&) = default;  // Write-only: `other` cannot be read.
 
-public:
-    ~WOProperty() = default;
-
-private:
     static constexpr const char* unbound_message =
         "ERROR: Invalid use of the class WOProperty, my_object is not initialized.";
 };
