@@ -15,17 +15,12 @@
 
 namespace {
 
+using formatting_test::Case;
 using formatting_test::Owner;
 
 // Write-only properties have nothing to format and must be refused.
 static_assert(!fmt::is_formattable<decltype(Owner::Ratio)>::value);
 static_assert(fmt::is_formattable<decltype(Owner::Count)>::value);
-
-struct Case {
-    const char* what;
-    std::string got;
-    std::string_view expected;
-};
 
 }  // namespace
 
@@ -48,14 +43,7 @@ int main() {
         {"runtime format string", fmt::format(fmt::runtime("{:>6}"), view.Count), "    42"},
     };
 
-    int failures = 0;
-    for (const Case& c : cases) {
-        if (c.got != c.expected) {
-            std::printf("%s: got '%s', expected '%.*s'\n", c.what, c.got.c_str(),
-                        static_cast<int>(c.expected.size()), c.expected.data());
-            ++failures;
-        }
-    }
+    const int failures = formatting_test::failures_in(cases);
     // fmt::print goes its own way to the stream; the test runner compares
     // this line.
     fmt::print("{} {:>4}\n", view.Name, view.Count);

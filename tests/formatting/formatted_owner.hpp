@@ -1,15 +1,38 @@
 // The owner both formatting tests format: one property of every readable
 // kind, a value property whose derived class overrides `get`, and a
-// write-only property that must not format.
+// write-only property that must not format; and how the tests report.
 
 #ifndef VALDORAN_TESTS_FORMATTED_OWNER_HPP
 #define VALDORAN_TESTS_FORMATTED_OWNER_HPP
 
 #include "valdoran/properties.hpp"
 
+#include <cstdio>
 #include <string>
+#include <string_view>
 
 namespace formatting_test {
+
+/// One formatted string and what it must be.
+struct Case {
+    const char* what;
+    std::string got;
+    std::string_view expected;
+};
+
+/// Prints every case that came out wrong; returns how many did.
+template <std::size_t count>
+int failures_in(const Case (&cases)[count]) {
+    int failures = 0;
+    for (const Case& c : cases) {
+        if (c.got != c.expected) {
+            std::printf("%s: got '%s', expected '%.*s'\n", c.what, c.got.c_str(),
+                        static_cast<int>(c.expected.size()), c.expected.data());
+            ++failures;
+        }
+    }
+    return failures;
+}
 
 // Formatting must go through the virtual `get`, as every other read does.
 class Shouting : public valdoran::Property<std::string> {

@@ -16,18 +16,13 @@
 
 namespace {
 
+using formatting_test::Case;
 using formatting_test::Owner;
 
 // A disabled formatter is not default-constructible: write-only properties
 // have nothing to format and must be refused at compile time.
 static_assert(!std::is_default_constructible_v<std::formatter<decltype(Owner::Ratio), char>>);
 static_assert(std::is_default_constructible_v<std::formatter<decltype(Owner::Count), char>>);
-
-struct Case {
-    const char* what;
-    std::string got;
-    std::string_view expected;
-};
 
 }  // namespace
 
@@ -51,14 +46,7 @@ int main() {
          "    42"},
     };
 
-    int failures = 0;
-    for (const Case& c : cases) {
-        if (c.got != c.expected) {
-            std::printf("%s: got '%s', expected '%.*s'\n", c.what, c.got.c_str(),
-                        static_cast<int>(c.expected.size()), c.expected.data());
-            ++failures;
-        }
-    }
+    int failures = formatting_test::failures_in(cases);
     if (std::format(L"{:>4}", view.Count) != L"  42") {
         std::printf("wide ROProperty {:>4}: wrong\n");
         ++failures;
