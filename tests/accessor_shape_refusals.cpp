@@ -1,8 +1,9 @@
 // Accessors of the wrong shape. Each REFUSE_* case must be refused where the
 // property is declared, with the static_assert message that names the shape;
-// with no case defined the file must compile.
+// with no case defined the file must compile, virtual accessors and setters
+// that return nothing included.
 
-#include "valdoran/accessor_properties.hpp"
+#include "valdoran/properties.hpp"
 
 #include <string>
 
@@ -15,9 +16,13 @@ struct Owner {
     void put_two(int, int) {}
     int set_value(const int& value) { return value; }
     void set_returning_nothing(const int&) {}
+    bool set_returning_whether_taken(const int& value) { return value > 0; }
     const std::string& text_in_place() const { return my_text; }
     std::string set_text(std::string value) { return value; }
     void take_text(std::string&&) {}
+    virtual ~Owner() = default;
+    virtual double area() const { return 0; }
+    virtual void resize(double) {}
     int my_field = 0;
     std::string my_text;
 
@@ -33,14 +38,24 @@ struct Owner {
     valdoran::WOProperty<int, Owner, &Owner::put_two> property;
 #elif defined(REFUSE_RW_GETTER_WITH_ARGUMENTS)
     valdoran::RWProperty<int, Owner, &Owner::get_with_argument, &Owner::set_value> property{this};
-#elif defined(REFUSE_RW_SETTER_RETURNING_NOTHING)
-    valdoran::RWProperty<int, Owner, &Owner::get_value, &Owner::set_returning_nothing> property{
-        this};
+#elif defined(REFUSE_RW_SETTER_RETURNING_WHETHER_TAKEN)
+    valdoran::RWProperty<int, Owner, &Owner::get_value, &Owner::set_returning_whether_taken>
+        property{this};
 #elif defined(REFUSE_REFERENCE_OVER_VALUE_GETTER)
     valdoran::ROProperty<const std::string&, Owner, &Owner::get_text> property{this};
 #elif defined(REFUSE_RW_REFERENCE_OVER_VALUE_GETTER)
     valdoran::RWProperty<const std::string&, Owner, &Owner::get_text, &Owner::set_text> property{
         this};
+#elif defined(REFUSE_EMBEDDED_GETTER_WITH_ARGUMENTS)
+    VALDORAN_RO(Owner, Property, get_with_argument);
+#elif defined(REFUSE_EMBEDDED_GETTER_NOT_A_MEMBER_FUNCTION)
+    VALDORAN_RO(Owner, Property, my_field);
+#elif defined(REFUSE_EMBEDDED_SETTER_WITH_TWO_ARGUMENTS)
+    VALDORAN_WO(Owner, Property, put_two);
+#elif defined(REFUSE_EMBEDDED_SETTER_NOT_TAKING_T)
+    VALDORAN_RW(Owner, Property, get_value, put_text);
+#elif defined(REFUSE_EMBEDDED_SETTER_RETURNING_WHETHER_TAKEN)
+    VALDORAN_RW(Owner, Property, get_value, set_returning_whether_taken);
 #else
     valdoran::ROProperty<const std::string&, Owner, &Owner::text_in_place> in_place{this};
     valdoran::RWProperty<const std::string&, Owner, &Owner::text_in_place, &Owner::set_text>
@@ -49,6 +64,13 @@ struct Owner {
     valdoran::ROProperty<int, Owner, &Owner::get_value> read{this};
     valdoran::WOProperty<int, Owner, &Owner::put_value> write{this};
     valdoran::RWProperty<int, Owner, &Owner::get_value, &Owner::set_value> both{this};
+    valdoran::RWProperty<int, Owner, &Owner::get_value, &Owner::set_returning_nothing> legacy{this};
+    valdoran::ROProperty<double, Owner, &Owner::area> virtual_read{this};
+    valdoran::RWProperty<double, Owner, &Owner::area, &Owner::resize> virtual_both{this};
+    VALDORAN_RO(Owner, EmbeddedInPlace, text_in_place);
+    VALDORAN_RW(Owner, EmbeddedLegacy, get_value, set_returning_nothing);
+    VALDORAN_RW(Owner, EmbeddedVirtual, area, resize);
+    VALDORAN_WO(Owner, EmbeddedTaking, take_text);
 #endif
 };
 

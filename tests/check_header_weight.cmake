@@ -8,6 +8,7 @@
 cmake_minimum_required(VERSION 3.16)
 
 set(baseline_source [=[
+#include <cstddef>
 #include <iosfwd>
 #include <stdexcept>
 #include <type_traits>

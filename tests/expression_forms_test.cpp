@@ -34,11 +34,6 @@ class Logged : public valdoran::Property<T> {
 public:
     using valdoran::Property<T>::operator=;
     explicit Logged(const char* name) : my_name(name) {}
-    Logged(const Logged&) = default;
-    ~Logged() = default;
-    // Assigns the value only, as the base does: the name stays.
-    // NOLINTNEXTLINE(misc-unconventional-assign-operator)
-    T operator=(const Logged& other) { return valdoran::Property<T>::operator=(other); }
 
     [[nodiscard]] T get() const override {
         calls.push_back(std::string(my_name) + " get");
@@ -53,7 +48,8 @@ private:
     const char* my_name;
 };
 
-// One property of every readable kind over the same value.
+// One property of every readable kind over the same value, of both families
+// of accessor properties.
 template <typename T>
 class Holder {
     [[nodiscard]] T read() const {
@@ -76,6 +72,8 @@ public:
     T my_value;
     valdoran::ROProperty<T, Holder, &Holder::read> RO{this};
     valdoran::RWProperty<T, Holder, &Holder::read, &Holder::write> RW{this};
+    VALDORAN_RO(Holder, EmbeddedRO, read);
+    VALDORAN_RW(Holder, EmbeddedRW, read, write);
     Logged<T> Value;
 };
 
@@ -105,6 +103,10 @@ void check_reads(const char* text, const T& e, const T& e2, Form form, Oracle or
     const auto expected = oracle(x, y);
     check_kind(text, "ROProperty", &Holder<T>::RO, e, e2, form, expected, expected_calls);
     check_kind(text, "RWProperty", &Holder<T>::RW, e, e2, form, expected, expected_calls);
+    check_kind(text, "EmbeddedROProperty", &Holder<T>::EmbeddedRO, e, e2, form, expected,
+               expected_calls);
+    check_kind(text, "EmbeddedRWProperty", &Holder<T>::EmbeddedRW, e, e2, form, expected,
+               expected_calls);
     check_kind(text, "Property", &Holder<T>::Value, e, e2, form, expected, expected_calls);
 }
 
@@ -115,6 +117,8 @@ void check_writes(const char* text, const T& e, const T& e2, Form form,
     std::pair<T, T> after{e, e2};
     const auto expected = form(after.first, after.second);
     check_kind(text, "RWProperty", &Holder<T>::RW, e, e2, form, expected, expected_calls, &after);
+    check_kind(text, "EmbeddedRWProperty", &Holder<T>::EmbeddedRW, e, e2, form, expected,
+               expected_calls, &after);
     check_kind(text, "Property", &Holder<T>::Value, e, e2, form, expected, expected_calls, &after);
 }
 
@@ -149,7 +153,29 @@ TEST(ExpressionForms, Strings) {
     READS(ada, bob, E == "Bob" || E2 == "Bob", "E get, E2 get");
     WRITES(ada, bob, E += "!", "E get, E set");
     WRITES(ada, bob, E += E2, "E2 get, E get, E set");
-    WRITES(ada, bob, E = E2, "E2 get, E set");
+}
+
+// One accessor property assigned from another of its type is one read and
+// one write, as for a compiler-supported property; a value property
+// assigned from another copies it, calling neither get nor set.
+TEST(ExpressionForms, AssigningOnePropertyToAnother) {
+    Holder<std::string> first("E", ada);
+    Holder<std::string> second("E2", bob);
+    calls.clear();
+    EXPECT_EQ(first.RW = second.RW, bob);
+    EXPECT_EQ(first.EmbeddedRW = second.EmbeddedRW, bob);
+    EXPECT_EQ(joined(calls), "E2 get, E set, E2 get, E set");
+
+    first.my_value = ada;
+    calls.clear();
+    first.EmbeddedRW = second.RW;  // two types: read one, write the other
+    EXPECT_EQ(first.my_value, bob);
+    EXPECT_EQ(joined(calls), "E2 get, E set");
+
+    calls.clear();
+    first.Value = second.Value;
+    EXPECT_EQ(joined(calls), "");
+    EXPECT_EQ(first.Value.get(), bob);
 }
 
 TEST(ExpressionForms, ComplexNumbers) {

@@ -3,6 +3,7 @@
 
 #include "valdoran/properties.hpp"
 
+#include <istream>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -23,10 +24,16 @@ public:
     valdoran::ROProperty<std::string, Owner, &Owner::name> Name{this};
     valdoran::ROProperty<int, Owner, &Owner::level> Level{this};
     valdoran::WOProperty<int, Owner, &Owner::put_level> Input{this};
+    VALDORAN_RO(Owner, EmbeddedLevel, level);
+    VALDORAN_WO(Owner, EmbeddedInput, put_level);
 };
 
 int main() {
     Owner owner;
+    std::ostream* out = nullptr;
+    std::istream* in = nullptr;
+    (void)out;
+    (void)in;
 #if defined(REFUSE_ARROW_PUSH_BACK)
     owner.Items->push_back(3);  // would modify a copy: the write would be lost
 #elif defined(REFUSE_ARROW_APPEND)
@@ -39,6 +46,14 @@ int main() {
     owner.Level += 1;
 #elif defined(REFUSE_READ_ONLY_INCREMENT)
     ++owner.Level;
+#elif defined(REFUSE_READ_ONLY_POSTFIX_DECREMENT)
+    owner.Level--;
+#elif defined(REFUSE_READ_ONLY_EXTRACTION)
+    *in >> owner.Level;
+#elif defined(REFUSE_EMBEDDED_READ_ONLY_ASSIGN)
+    owner.EmbeddedLevel = 1;
+#elif defined(REFUSE_EMBEDDED_READ_ONLY_ADD_ASSIGN)
+    owner.EmbeddedLevel += 1;
 #elif defined(REFUSE_WRITE_ONLY_CONVERSION)
     const int level = owner.Input;
     (void)level;
@@ -46,9 +61,21 @@ int main() {
     (void)(owner.Input + 1);
 #elif defined(REFUSE_WRITE_ONLY_COMPARE)
     (void)(owner.Input == 1);
+#elif defined(REFUSE_WRITE_ONLY_COMPARE_ON_THE_RIGHT)
+    (void)(1 == owner.Input);
+#elif defined(REFUSE_WRITE_ONLY_NEGATE)
+    (void)(-owner.Input);
 #elif defined(REFUSE_WRITE_ONLY_STREAM)
-    std::ostream* out = nullptr;
     *out << owner.Input;
+#elif defined(REFUSE_WRITE_ONLY_ADD_ASSIGN)
+    owner.Input += 1;
+#elif defined(REFUSE_EMBEDDED_WRITE_ONLY_CONVERSION)
+    const int level = owner.EmbeddedInput;
+    (void)level;
+#elif defined(REFUSE_EMBEDDED_WRITE_ONLY_STREAM)
+    *out << owner.EmbeddedInput;
+#elif defined(REFUSE_EMBEDDED_WRITE_ONLY_COMPARE)
+    (void)(owner.EmbeddedInput == 1);
 #elif defined(REFUSE_VIEW_OF_A_COPY)
     const auto view = static_cast<std::string_view>(owner.Name);  // would view a dead copy
     (void)view;
@@ -62,5 +89,6 @@ int main() {
     (void)static_cast<long>(owner.Level);
     const int level = owner.Level;
     owner.Input = level + 1;
+    owner.EmbeddedInput = owner.EmbeddedLevel + 1;
 #endif
 }

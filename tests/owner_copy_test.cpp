@@ -1,6 +1,7 @@
 // Owners that declare properties stay regular types: their generated copy
 // and move operations give every property of the new object to the new
-// object, and assignment moves values, never bindings.
+// object, assignment moves values, never bindings, and none of them calls
+// an accessor. Both families of accessor properties are held to it.
 
 #include "valdoran/properties.hpp"
 
@@ -11,6 +12,7 @@
 #include <ostream>
 #include <stdexcept>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -25,17 +27,20 @@ using valdoran::WOProperty;
 // and a dangling read is seen by AddressSanitizer.
 std::string long_text(const std::string& seed) { return seed + std::string(200, '.') + seed; }
 
-class Person;
+class PersonFields;
 
 // Every accessor call, in order, with the object it ran on.
 struct Call {
     char what;  // 'r' for the name getter, 'w' for the name setter
-    const Person* on;
+    const PersonFields* on;
     bool operator==(const Call& other) const { return what == other.what && on == other.on; }
 };
 std::vector<Call> calls;  // NOLINT(cppcoreguidelines-avoid-non-const-global-variables)
 
-class Person {
+// The fields and accessors of a person; each owner below declares the same
+// properties over them, one with each family of accessor properties.
+class PersonFields {
+protected:
     [[nodiscard]] std::string name() const {
         calls.push_back({'r', this});
         return my_name;
@@ -49,15 +54,30 @@ class Person {
     void write_note(const std::string& value) { my_note = value; }
 
 public:
-    Person(std::string name, int age) : my_name(std::move(name)), my_age(age) { Note.bind(this); }
+    PersonFields(std::string name, int age) : my_name(std::move(name)), my_age(age) {}
 
     std::string my_name;
     int my_age;
     std::string my_note;
+};
+
+class Person : public PersonFields {
+public:
+    Person(std::string name, int age) : PersonFields(std::move(name), age) { Note.bind(this); }
 
     RWProperty<std::string, Person, &Person::name, &Person::set_name> Name{this};
     ROProperty<int, Person, &Person::age> Age{this};
     WOProperty<std::string, Person, &Person::write_note> Note;
+    Property<std::string> Nick;
+};
+
+class EmbeddedPerson : public PersonFields {
+public:
+    using PersonFields::PersonFields;
+
+    VALDORAN_RW(EmbeddedPerson, Name, name, set_name);
+    VALDORAN_RO(EmbeddedPerson, Age, age);
+    VALDORAN_WO(EmbeddedPerson, Note, write_note);
     Property<std::string> Nick;
 };
 
@@ -66,7 +86,8 @@ void PrintTo(const Call& call, std::ostream* out) { *out << call.what << '@' << 
 // Changes the fields of `person` directly and expects every property of
 // `person` to see exactly that: a property still bound to another object
 // would not.
-void expect_bound_to_itself(Person& person, const std::string& seed) {
+template <typename Owner>
+void expect_bound_to_itself(Owner& person, const std::string& seed) {
     person.my_name = long_text("name of " + seed);
     person.my_age = static_cast<int>(seed.size());
     EXPECT_EQ(person.Name.get(), person.my_name) << seed;
@@ -75,39 +96,58 @@ void expect_bound_to_itself(Person& person, const std::string& seed) {
     EXPECT_EQ(person.my_note, long_text("note of " + seed)) << seed;
 }
 
+enum class Operation { copy_construct, move_construct, copy_assign, move_assign };
+
 struct OwnerCopyCase {
     const char* name;
-    // Makes `target` from `source` by the operation under test.
-    void (*apply)(Person& source, std::optional<Person>& target);
+    Operation operation;
     bool source_keeps_its_values;
-    // Whether the operation assigns the read-write property's value: one
-    // read of the source, then one write of the target.
-    bool assigns_name_through_accessors;
 };
 
 void PrintTo(const OwnerCopyCase& copy, std::ostream* out) { *out << copy.name; }
 
-class OwnerCopy : public ::testing::TestWithParam<OwnerCopyCase> {};
+// Makes `target` from `source` by `operation`.
+template <typename Owner>
+void apply(Operation operation, Owner& source, std::optional<Owner>& target) {
+    if (operation == Operation::copy_assign || operation == Operation::move_assign) {
+        target.emplace(long_text("Bob"), 7);
+        calls.clear();
+    }
+    switch (operation) {
+        case Operation::copy_construct:
+            target.emplace(source);
+            break;
+        case Operation::move_construct:
+            target.emplace(std::move(source));
+            break;
+        case Operation::copy_assign:
+            *target = source;
+            break;
+        // The generated move assignment moves my_name first; a read of the
+        // source's name after that would overwrite the target's with "".
+        case Operation::move_assign:
+            *target = std::move(source);
+            break;
+    }
+}
 
-TEST_P(OwnerCopy, GivesEveryPropertyToItsOwnObject) {
-    std::optional<Person> source(std::in_place, long_text("Ada"), 36);
+template <typename Owner>
+void check_owner_copy(const OwnerCopyCase& param) {
+    std::optional<Owner> source(std::in_place, long_text("Ada"), 36);
     source->Nick = long_text("nick");
     source->Note = long_text("first note");
-    std::optional<Person> target;
+    std::optional<Owner> target;
     calls.clear();
-    GetParam().apply(*source, target);
+    apply(param.operation, *source, target);
 
-    if (GetParam().assigns_name_through_accessors) {
-        EXPECT_EQ(calls, (std::vector<Call>{{'r', &*source}, {'w', &*target}}));
-    } else {
-        EXPECT_TRUE(calls.empty()) << "calls: " << calls.size();
-    }
+    EXPECT_TRUE(calls.empty()) << "copying or assigning an owner calls no accessor; calls: "
+                               << calls.size();
     EXPECT_EQ(target->my_name, long_text("Ada"));
     EXPECT_EQ(target->Name.get(), long_text("Ada"));
     EXPECT_EQ(target->Age.get(), 36);
     EXPECT_EQ(target->my_note, long_text("first note"));
     EXPECT_EQ(target->Nick.get(), long_text("nick"));
-    if (GetParam().source_keeps_its_values) {
+    if (param.source_keeps_its_values) {
         EXPECT_EQ(source->Name.get(), long_text("Ada"));
         EXPECT_EQ(source->Nick.get(), long_text("nick"));
     }
@@ -120,41 +160,39 @@ TEST_P(OwnerCopy, GivesEveryPropertyToItsOwnObject) {
     expect_bound_to_itself(*target, "target after the source is gone");
 }
 
+class OwnerCopy : public ::testing::TestWithParam<OwnerCopyCase> {};
+
+TEST_P(OwnerCopy, GivesEveryPropertyToItsOwnObjectAndCallsNoAccessor) {
+    check_owner_copy<Person>(GetParam());
+}
+
+TEST_P(OwnerCopy, OfEmbeddedPropertiesToo) { check_owner_copy<EmbeddedPerson>(GetParam()); }
+
 INSTANTIATE_TEST_SUITE_P(
     Owner, OwnerCopy,
-    ::testing::Values(OwnerCopyCase{"CopyConstruct",
-                                    [](Person& source, std::optional<Person>& target) {
-                                        target.emplace(source);
-                                    },
-                                    true, false},
-                      OwnerCopyCase{"MoveConstruct",
-                                    [](Person& source, std::optional<Person>& target) {
-                                        target.emplace(std::move(source));
-                                    },
-                                    false, false},
-                      OwnerCopyCase{"CopyAssign",
-                                    [](Person& source, std::optional<Person>& target) {
-                                        target.emplace(long_text("Bob"), 7);
-                                        calls.clear();
-                                        *target = source;
-                                    },
-                                    true, true},
-                      // The generated move assignment moves my_name first; a read of the
-                      // source's name after that would overwrite the target's with "".
-                      OwnerCopyCase{"MoveAssign",
-                                    [](Person& source, std::optional<Person>& target) {
-                                        target.emplace(long_text("Bob"), 7);
-                                        calls.clear();
-                                        *target = std::move(source);
-                                    },
-                                    false, false}),
+    ::testing::Values(OwnerCopyCase{"CopyConstruct", Operation::copy_construct, true},
+                      OwnerCopyCase{"MoveConstruct", Operation::move_construct, false},
+                      OwnerCopyCase{"CopyAssign", Operation::copy_assign, true},
+                      OwnerCopyCase{"MoveAssign", Operation::move_assign, false}),
     [](const ::testing::TestParamInfo<OwnerCopyCase>& param_info) {
         return std::string(param_info.param.name);
     });
 
-TEST(OwnerCopy, ReadWritePropertyAssignsTheValueBetweenOwners) {
-    Person ada(long_text("Ada"), 36);
-    Person bob(long_text("Bob"), 7);
+// What both families must do alike, run on an owner of each.
+template <typename Owner>
+class EitherFamily : public ::testing::Test {};
+using Families = ::testing::Types<Person, EmbeddedPerson>;
+struct FamilyName {
+    template <typename Owner>
+    static std::string GetName(int /*index*/) {
+        return std::is_same_v<Owner, Person> ? "Bound" : "Embedded";
+    }
+};
+TYPED_TEST_SUITE(EitherFamily, Families, FamilyName);
+
+TYPED_TEST(EitherFamily, ReadWritePropertyAssignsTheValueBetweenOwners) {
+    TypeParam ada(long_text("Ada"), 36);
+    TypeParam bob(long_text("Bob"), 7);
     calls.clear();
     ada.Name = bob.Name;
     EXPECT_EQ(calls, (std::vector<Call>{{'r', &bob}, {'w', &ada}}));
@@ -167,73 +205,79 @@ TEST(OwnerCopy, ReadWritePropertyAssignsTheValueBetweenOwners) {
     EXPECT_EQ(calls, (std::vector<Call>{{'r', &ada}, {'w', &ada}}));
 }
 
-TEST(OwnerCopy, ContainersGrowAndKeepEveryPropertyOnItsElement) {
-    std::vector<Person> people;
+TYPED_TEST(EitherFamily, ContainersGrowAndEraseAndKeepEveryPropertyOnItsElement) {
+    std::vector<TypeParam> people;
     for (int i = 0; i < 1000; ++i) {
         people.emplace_back(long_text(std::to_string(i)), i);  // reallocates many times
         people.back().Note = std::to_string(i);
         people.back().Nick = long_text("nick " + std::to_string(i));
     }
-    for (int i = 0; i < 1000; ++i) {
-        Person& person = people[static_cast<std::size_t>(i)];
-        ASSERT_EQ(person.Name.get(), long_text(std::to_string(i)));
+    people.erase(people.begin(), people.begin() + 10);  // assigns each later element down
+    calls.clear();
+    for (int i = 10; i < 1000; ++i) {
+        TypeParam& person = people[static_cast<std::size_t>(i - 10)];
+        ASSERT_EQ(person.my_name, long_text(std::to_string(i)));
         ASSERT_EQ(person.Age.get(), i);
         ASSERT_EQ(person.Nick.get(), long_text("nick " + std::to_string(i)));
         person.Note = "seen";
         ASSERT_EQ(person.my_note, "seen");
     }
+    EXPECT_EQ(people.back().Name.get(), long_text("999"));
 
-    std::map<int, Person> by_age;
+    std::map<int, TypeParam> by_age;
     by_age.emplace(1, people[1]);
-    std::map<int, Person> copied = by_age;
+    std::map<int, TypeParam> copied = by_age;
     by_age.erase(1);
-    EXPECT_EQ(copied.at(1).Name.get(), long_text("1"));
+    EXPECT_EQ(copied.at(1).Name.get(), long_text("11"));
     expect_bound_to_itself(copied.at(1), "map element");
 
-    std::optional<Person> maybe(people[2]);
-    std::optional<Person> moved(std::move(maybe));
+    std::optional<TypeParam> maybe(people[2]);
+    std::optional<TypeParam> moved(std::move(maybe));
     maybe.reset();
-    EXPECT_EQ(moved->Age.get(), 2);
+    EXPECT_EQ(moved->Age.get(), 12);
     expect_bound_to_itself(*moved, "optional");
 }
 
-Person choose(bool first) {
-    Person one(long_text("one"), 1);
-    Person two(long_text("two"), 2);
+template <typename Owner>
+Owner choose(bool first) {
+    Owner one(long_text("one"), 1);
+    Owner two(long_text("two"), 2);
     if (first) {
         return one;  // two candidates: no named return value elision
     }
     return two;
 }
 
-TEST(OwnerCopy, ReturnedByValueAfterTheLocalIsGone) {
+TYPED_TEST(EitherFamily, ReturnedByValueAfterTheLocalIsGone) {
     for (const bool first : {true, false}) {
-        Person chosen = choose(first);
+        TypeParam chosen = choose<TypeParam>(first);
         EXPECT_EQ(chosen.Name.get(), long_text(first ? "one" : "two"));
         EXPECT_EQ(chosen.Age.get(), first ? 1 : 2);
         expect_bound_to_itself(chosen, "chosen");
     }
 }
 
-class Employee : public Person {
+template <typename Base>
+class Employee : public Base {
     [[nodiscard]] std::string title() const { return my_title; }
 
 public:
-    using Person::Person;
+    using Base::Base;
     std::string my_title = long_text("engineer");
     ROProperty<std::string, Employee, &Employee::title> Title{this};
 };
 
+template <typename Base>
 struct Team {
-    Employee lead{long_text("Grace"), 45};
+    Employee<Base> lead{long_text("Grace"), 45};
     int size = 3;
 };
 
-TEST(OwnerCopy, DerivedOwnersAndOwnersInsideOtherClasses) {
-    std::optional<Team> team(std::in_place);
-    const Team copy = *team;
+TYPED_TEST(EitherFamily, DerivedOwnersAndOwnersInsideOtherClasses) {
+    std::optional<Team<TypeParam>> team(std::in_place);
+    const Team<TypeParam> copy = *team;
     team.reset();
-    Employee lead = copy.lead;
+    Employee<TypeParam> lead = copy.lead;
     EXPECT_EQ(copy.lead.Name.get(), long_text("Grace"));
     EXPECT_EQ(copy.lead.Title.get(), long_text("engineer"));
     lead.my_title = "director";

@@ -263,10 +263,8 @@ using TextRW = valdoran::RWProperty<std::string, Owner, &Owner::text, &Owner::se
 static_assert(can_add_assign_v<IntRW> && can_increment_v<IntRW> && can_post_decrement_v<IntRW>);
 static_assert(can_add_assign_v<valdoran::Property<long>> &&
               can_increment_v<valdoran::Property<long>>);
-static_assert(!can_add_assign_v<IntRO> && !can_increment_v<IntRO> && !can_post_decrement_v<IntRO>,
-              "a read-only property cannot be modified");
-static_assert(!can_add_assign_v<IntWO> && !can_increment_v<IntWO> && !can_compare_v<IntWO>,
-              "every operator but plain assignment needs a read");
+// Reads of a write-only property and writes of a read-only one are refused
+// where they are written, with one short message: see expression_refusals.cpp.
 static_assert(can_compare_v<IntRO> && can_compare_v<IntRW>);
 // Only what T supports.
 struct Opaque {};

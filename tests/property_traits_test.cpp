@@ -17,6 +17,11 @@ struct Owner {
     std::string get_text() const { return {}; }
     void put_text(const std::string&) {}
     std::string set_text(const std::string& value) { return value; }
+    void rename(const std::string&) {}
+
+    VALDORAN_RO(Owner, EmbeddedRO, get_value);
+    VALDORAN_WO(Owner, EmbeddedWO, put_value);
+    VALDORAN_RW(Owner, EmbeddedRW, get_text, set_text);
 };
 
 using IntRO = valdoran::ROProperty<int, Owner, &Owner::get_value>;
@@ -25,22 +30,38 @@ using IntRW = valdoran::RWProperty<int, Owner, &Owner::get_value, &Owner::set_va
 using TextRO = valdoran::ROProperty<std::string, Owner, &Owner::get_text>;
 using TextWO = valdoran::WOProperty<std::string, Owner, &Owner::put_text>;
 using TextRW = valdoran::RWProperty<std::string, Owner, &Owner::get_text, &Owner::set_text>;
+using EmbeddedRO = decltype(Owner::EmbeddedRO);
+using EmbeddedWO = decltype(Owner::EmbeddedWO);
+using EmbeddedRW = decltype(Owner::EmbeddedRW);
 
-// Only the owner may copy a property (as part of copying itself); from
-// outside, a copy is refused. A read-write property assigns its value.
-template <typename Property, bool assigns_value>
-constexpr bool is_bare_owner_pointer_v =
-    sizeof(Property) == sizeof(Owner*) && !std::is_polymorphic_v<Property> &&
-    !std::is_copy_constructible_v<Property> &&
-    !std::is_move_constructible_v<Property> && std::is_copy_assignable_v<Property> == assigns_value
-    && !std::is_move_assignable_v<Property>;
+// Only the owner may copy or assign a property as such (as part of copying
+// and assigning itself); from outside, both are refused. A read-write
+// property takes another of its type from a non-const lvalue, through its
+// accessors.
+template <typename Property>
+constexpr bool is_copied_by_its_owner_only_v =
+    !std::is_polymorphic_v<Property> && !std::is_copy_constructible_v<Property> &&
+    !std::is_move_constructible_v<Property> && !std::is_copy_assignable_v<Property> &&
+    !std::is_move_assignable_v<Property>;
 
-static_assert(is_bare_owner_pointer_v<IntRO, false>);
-static_assert(is_bare_owner_pointer_v<IntWO, false>);
-static_assert(is_bare_owner_pointer_v<IntRW, true>);
-static_assert(is_bare_owner_pointer_v<TextRO, false>);
-static_assert(is_bare_owner_pointer_v<TextWO, false>);
-static_assert(is_bare_owner_pointer_v<TextRW, true>);
+static_assert(is_copied_by_its_owner_only_v<IntRO> && is_copied_by_its_owner_only_v<IntWO> &&
+              is_copied_by_its_owner_only_v<IntRW> && is_copied_by_its_owner_only_v<TextRO> &&
+              is_copied_by_its_owner_only_v<TextWO> && is_copied_by_its_owner_only_v<TextRW>);
+static_assert(is_copied_by_its_owner_only_v<EmbeddedRO> &&
+              is_copied_by_its_owner_only_v<EmbeddedWO> &&
+              is_copied_by_its_owner_only_v<EmbeddedRW>);
+static_assert(std::is_assignable_v<IntRW&, IntRW&> &&
+              std::is_assignable_v<EmbeddedRW&, EmbeddedRW&>);
+static_assert(!std::is_assignable_v<IntRO&, IntRO&> && !std::is_assignable_v<IntWO&, IntWO&>);
+
+// The pointer is the whole state of the bound kinds; the embedded ones are
+// empty, and trivially copyable, so that their owners keep what they were.
+static_assert(sizeof(IntRO) == sizeof(Owner*) && sizeof(IntWO) == sizeof(Owner*) &&
+              sizeof(IntRW) == sizeof(Owner*) && sizeof(TextRW) == sizeof(Owner*));
+static_assert(std::is_empty_v<EmbeddedRO> && std::is_empty_v<EmbeddedWO> &&
+              std::is_empty_v<EmbeddedRW>);
+static_assert(std::is_trivially_copyable_v<EmbeddedRO> &&
+              std::is_trivially_copyable_v<EmbeddedWO> && std::is_trivially_copyable_v<EmbeddedRW>);
 
 // RW has no unbound state: it is made from its owner only.
 static_assert(!std::is_default_constructible_v<IntRW>);
@@ -64,29 +85,53 @@ template <typename P, typename T>
 constexpr bool
     has_assignment_v<P, T, std::void_t<decltype(std::declval<P&>() = std::declval<T>())>> = true;
 
-static_assert(has_get_v<IntRO> && !has_set_v<IntRO, int> && !has_assignment_v<IntRO, int>);
-static_assert(!has_get_v<IntWO> && has_set_v<IntWO, int> && has_assignment_v<IntWO, int>);
-static_assert(!std::is_convertible_v<const IntWO&, int>, "a write-only property cannot be read");
-static_assert(has_get_v<IntRW> && has_set_v<IntRW, int> && has_assignment_v<IntRW, int>);
-static_assert(std::is_convertible_v<const IntRO&, int> &&
-              std::is_convertible_v<const TextRW&, std::string>);
+// Each kind offers what it can do. (Writing a read-only property and reading
+// a write-only one through an operator are declared, to be refused with one
+// short message where they are written: see expression_refusals.cpp.)
+template <typename RO, typename WO, typename RW>
+constexpr bool offers_what_its_kind_can_do_v =
+    has_get_v<RO> && !has_set_v<RO, int> && !has_get_v<WO> && has_set_v<WO, int> &&
+    has_assignment_v<WO, int> && !std::is_convertible_v<const WO&, int> && has_get_v<RW> &&
+    std::is_convertible_v<const RO&, int>;
+static_assert(offers_what_its_kind_can_do_v<IntRO, IntWO, IntRW>);
+static_assert(offers_what_its_kind_can_do_v<EmbeddedRO, EmbeddedWO, IntRW>);
+static_assert(has_set_v<IntRW, int> && has_assignment_v<IntRW, int>);
+static_assert(has_set_v<EmbeddedRW, const char*> && has_assignment_v<EmbeddedRW, std::string>);
+static_assert(std::is_convertible_v<const TextRW&, std::string> &&
+              std::is_convertible_v<const EmbeddedRW&, std::string>);
 
 // Writing through a const owner is refused; reading is not.
-static_assert(!has_set_v<const IntRW, int> && !has_set_v<const IntWO, int>);
-static_assert(has_get_v<const IntRW>);
+static_assert(!has_set_v<const IntRW, int> && !has_set_v<const IntWO, int> &&
+              !has_set_v<const EmbeddedRW, std::string> && !has_set_v<const EmbeddedWO, int>);
+static_assert(has_get_v<const IntRW> && has_get_v<const EmbeddedRW>);
 
 static_assert(std::is_same_v<decltype(std::declval<IntRW&>().set(1)), int>);
 static_assert(std::is_same_v<decltype(std::declval<const TextRW&>().get()), std::string>);
 
+// A setter that returns nothing makes `set` and `=` return nothing.
+using Renamed = valdoran::RWProperty<std::string, Owner, &Owner::get_text, &Owner::rename>;
+static_assert(std::is_void_v<Renamed::set_result_type> &&
+              std::is_void_v<decltype(std::declval<Renamed&>() = "x")>);
+
+// The value type of an embedded property is deduced: what the getter
+// returns, or what the setter takes.
+static_assert(std::is_same_v<EmbeddedRO::value_type, int> &&
+              std::is_same_v<EmbeddedWO::value_type, int> &&
+              std::is_same_v<EmbeddedRW::value_type, std::string>);
+
 // The value property dispatches, with no virtual destructor, and holds its
-// value beside the one dispatch pointer.
+// value beside the one dispatch pointer. Assigning one copies the object.
 using LongValue = valdoran::Property<long>;
 static_assert(std::is_polymorphic_v<LongValue>);
 static_assert(!std::has_virtual_destructor_v<LongValue>);
 static_assert(sizeof(LongValue) == sizeof(void*) + sizeof(long));
 static_assert(std::is_copy_constructible_v<LongValue> && std::is_copy_assignable_v<LongValue>);
+static_assert(
+    std::is_same_v<decltype(std::declval<LongValue&>() = std::declval<LongValue&>()), LongValue&>);
 static_assert(std::is_same_v<decltype(std::declval<const LongValue&>().get()), long>);
 static_assert(std::is_same_v<decltype(std::declval<LongValue&>().set(1L)), long>);
+static_assert(std::is_same_v<decltype(std::declval<LongValue&>() = 1L), long>);
+static_assert(!std::is_convertible_v<long, LongValue>, "an initial value is given explicitly");
 
 TEST(PropertyTraits, HoldAtCompileTime) { SUCCEED(); }
 

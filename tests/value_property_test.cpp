@@ -4,6 +4,7 @@
 
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -81,14 +82,76 @@ TEST(ValueProperty, StreamsStringValues) {
     EXPECT_EQ(out.str(), "Dottie|Dottie");
 }
 
-TEST(ValueProperty, CopyTakesTheValueAndAssignmentGoesThroughSet) {
-    Property<long> source;
-    source = 7;
+TEST(ValueProperty, StartsWithTheValueItIsGiven) {
+    const Property<int> port{8080};
+    EXPECT_EQ(port.get(), 8080);
+    const Property<std::string> name{"hall"};
+    EXPECT_EQ(name.get(), "hall");
 
-    DoublingProperty copy_target;
-    copy_target = source;  // through DoublingProperty::set
-    EXPECT_EQ(copy_target.get(), 14);
+    class Port : public Property<int> {
+    public:
+        using Property<int>::Property;
+    };
+    EXPECT_EQ(Port{443}.get(), 443);
+    EXPECT_EQ(Port{}.get(), 0);
+}
 
+// A value property with state of its own: a range that `set` clamps to.
+// Assigning a whole Slider must copy that state with the value, and call
+// no `set`, which would clamp the new value to the old range.
+class Slider final : public Property<int> {
+public:
+    using Property<int>::operator=;
+    Slider(int low, int high, int value) : my_low(low), my_high(high) { Slider::set(value); }
+
+    int set(const int& value) override {
+        ++sets;
+        return Property<int>::set(value < my_low ? my_low : (value > my_high ? my_high : value));
+    }
+    [[nodiscard]] int get() const override {
+        ++gets;
+        return Property<int>::get();
+    }
+
+    int my_low;
+    int my_high;
+    int sets = 0;
+    mutable int gets = 0;
+};
+
+TEST(ValueProperty, AssigningAWholePropertyCopiesItAndCallsNoOperation) {
+    Slider small(0, 10, 5);
+    const Slider big(0, 100, 80);
+    small = big;
+    EXPECT_EQ(small.Property<int>::get(), 80) << "set would clamp to the old range";
+    EXPECT_EQ(small.my_high, 100);
+    EXPECT_EQ(big.gets, 0) << "nothing read the source through get";
+
+    Slider moved(0, 1, 0);
+    moved = Slider(0, 50, 40);
+    EXPECT_EQ(moved.Property<int>::get(), 40);
+    EXPECT_EQ(moved.my_high, 50);
+
+    // Through `set`, one `.get()` away: clamped to the target's range.
+    Slider target(0, 10, 0);
+    target = big.get();
+    EXPECT_EQ(target.Property<int>::get(), 10);
+}
+
+TEST(ValueProperty, ErasingFromAVectorKeepsEveryElementWhole) {
+    std::vector<Slider> sliders;
+    sliders.emplace_back(0, 10, 5);
+    sliders.emplace_back(0, 100, 80);
+    sliders.emplace_back(0, 1000, 900);
+    sliders.erase(sliders.begin());  // moves each later element down by assignment
+    ASSERT_EQ(sliders.size(), 2U);
+    EXPECT_EQ(sliders[0].get(), 80);
+    EXPECT_EQ(sliders[0].my_high, 100);
+    EXPECT_EQ(sliders[1].get(), 900);
+}
+
+TEST(ValueProperty, CopiesAreIndependent) {
+    Property<long> source{7L};
     Property<long> copied(source);
     source = 8;
     EXPECT_EQ(copied.get(), 7);

@@ -2,227 +2,268 @@
 #ifndef VALDORAN_ACCESSOR_PROPERTIES_HPP
 #define VALDORAN_ACCESSOR_PROPERTIES_HPP
 
+#include <type_traits>
+
 #include "valdoran/detail/accessor_traits.hpp"
 #include "valdoran/detail/binary_operators.hpp"
-#include "valdoran/detail/compound_assignable.hpp"
-#include "valdoran/detail/owner_link.hpp"
+#include "valdoran/detail/compound_operators.hpp"
+#include "valdoran/detail/hints.hpp"
+#include "valdoran/detail/property_kind.hpp"
 #include "valdoran/detail/readable.hpp"
+#include "valdoran/detail/rebinding.hpp"
+#include "valdoran/detail/stream_extraction.hpp"
+#include "valdoran/detail/swap.hpp"
 #include "valdoran/detail/type_helpers.hpp"
 #include "valdoran/detail/unary_operators.hpp"
+#include "valdoran/detail/unbound_error.hpp"
 
-// Accessor properties keep no value: each read calls a getter and each write
-// a setter of the object that owns the property. The accessors are template
-// arguments, so the property stores nothing but the owner pointer.
+// Accessor properties bound to their owner by a pointer: each read calls a
+// getter and each write a setter of the object that the pointer names. The
+// accessors are template arguments, so the pointer is the whole state. It
+// can be bound and rebound at run time, also to an object the property does
+// not lie in (a view); where that is not needed, the embedded properties of
+// valdoran/embedded_properties.hpp store nothing at all.
 //
 // An owner's generated copy and move operations just work: the copy's
-// properties are bound to the copy (see detail/owner_link.hpp). Only the
-// owner may copy a property, so that copying one on its own, which would
-// make a property of no object, is refused where it is written.
+// properties are bound to the copy (see detail/rebinding.hpp), and
+// assigning owners assigns their fields and calls no accessor. Only the owner
+// may copy or assign a property as such, so that copying one on its own,
+// which would make a property of no object, is refused where it is written.
 //
 // `T` may be a reference, `const std::string&` say, over a getter that
-// returns one: reads then copy nothing. Writes take the value by
-// `const T&` or by `T&&`, and an rvalue reaches the setter as an rvalue.
+// returns one: reads then copy nothing. A write passes its value on as the
+// hand-written call would: an rvalue reaches the setter as an rvalue.
 
 namespace valdoran {
 
 /// A read-only property: `get()` returns what `Getter` returns on the owner.
-/// `Getter` is a member function of `Owner` (const or not) that takes no
-/// arguments and whose result converts to `T`.
+/// `Getter` is a member function of `Owner` (const or not, virtual or not)
+/// that takes no arguments and whose result converts to `T`.
 template <typename T, typename Owner, auto Getter>
-class ROProperty : public detail::readable<ROProperty<T, Owner, Getter>, T>,
-                   public detail::owner_link<Owner> {
-    static_assert(detail::is_getter_v<T, Getter>,
+class ROProperty {
+    static_assert(detail::is_getter<T, Getter>(),
                   "ROProperty: Getter must be a member function of Owner that takes no "
                   "arguments and returns a value convertible to T");
-    static_assert(detail::getter_keeps_reference_v<T, Getter>,
+    static_assert(detail::getter_keeps_reference<T, Getter>(),
                   "ROProperty: T is a reference, so Getter must return a reference to a T: "
                   "a reference to the value it returns would dangle");
 
 public:
     /// The type of the value the property stands for.
     using value_type = T;
+    /// What the property can do, for the library's operators.
+    using valdoran_property_kind = detail::read_only_kind;
 
     /// Unbound: `get()` throws until `bind(owner)` is called.
     ROProperty() = default;
 
     /// Bound to `owner` from the start.
-    explicit ROProperty(Owner* owner) noexcept : detail::owner_link<Owner>(owner) {}
-
-    ~ROProperty() = default;
+    explicit ROProperty(Owner* owner) noexcept : my_object(owner) {}
 
     /// Makes `owner` the object whose getter is called; the owner is not owned.
-    void bind(Owner* owner) noexcept { this->link(owner); }
+    void bind(Owner* owner) noexcept { my_object = owner; }
 
     /// Returns the getter's result on the owner.
     /// \throws std::logic_error if the property is not bound.
-    [[nodiscard]] T get() const {
-        return (detail::as_accessor_class<Getter>(this->bound_owner(unbound_message))->*Getter)();
+    [[nodiscard]] VALDORAN_INLINE T get() const {
+        if (VALDORAN_UNLIKELY(my_object == nullptr)) {
+            detail::throw_unbound(detail::read_only_unbound_message);
+        }
+        return (static_cast<detail::accessor_class_t<Getter>*>(my_object)->*Getter)();
+    }
+
+    /// Reads the property: the same as `get()`. The only implicit conversion.
+    VALDORAN_INLINE operator T() const { return get(); }  // NOLINT(google-explicit-constructor)
+
+    VALDORAN_DETAIL_READ_MEMBERS(ROProperty)
+
+    /// A read-only property takes no write: refused at compile time.
+    template <typename U,
+              std::enable_if_t<!std::is_same_v<detail::remove_cvref_t<U>, ROProperty>, int> = 0>
+    void operator=(U&& /*value*/) {  // NOLINT(misc-unconventional-assign-operator)
+        static_assert(detail::always_false_v<U>, VALDORAN_DETAIL_READ_ONLY);
     }
 
 private:
-    // Only the owner copies its properties, as part of copying itself.
+    // Only the owner copies and assigns its properties, as part of copying and
+    // assigning itself; a copy is bound to the owner's copy.
     friend Owner;
-    ROProperty(const ROProperty&) = default;  // Not a value: write `T x = owner.Prop;` or `.get()`.
-    ROProperty& operator=(const ROProperty&) = default;  // Read-only: it takes no write.
+    // The compiler quotes the declaration's line: its comment stays on it.
+    // clang-format off
+    ROProperty(const ROProperty& other) noexcept  // Not a value: write `T x = owner.Prop;` or `.get()`.
+        : my_object(static_cast<Owner*>(
+              detail::rebound_owner(&other, other.my_object, sizeof(Owner), this))) {}
+    // NOLINTNEXTLINE(bugprone-unhandled-self-assignment,cert-oop54-cpp): nothing is assigned.
+    ROProperty& operator=(const ROProperty& /*other*/) noexcept { return *this; }  // Read-only: it takes no write.
+    // clang-format on
 
-    friend struct detail::property_access;
-    [[nodiscard]] decltype(auto) read() const {
+    friend struct detail::access;
+    [[nodiscard]] VALDORAN_INLINE decltype(auto) read() const {
         if constexpr (detail::reads_in_place_v<T, Getter>) {
+            if (VALDORAN_UNLIKELY(my_object == nullptr)) {
+                detail::throw_unbound(detail::read_only_unbound_message);
+            }
             return static_cast<detail::view_t<T>>(
-                (detail::as_accessor_class<Getter>(this->bound_owner(unbound_message))->*Getter)());
+                (static_cast<detail::accessor_class_t<Getter>*>(my_object)->*Getter)());
         } else {
             return get();
         }
     }
 
-    static constexpr const char* unbound_message =
-        "ERROR: Invalid use of the class ROProperty, my_object is not initialized.";
+    Owner* my_object = nullptr;
 };
 
 /// A write-only property: `set(value)` passes `value` to `Setter` on the
 /// owner. `Setter` is a member function of `Owner` that takes a `T` by value,
 /// by `const T&` or by `T&&`; what it returns is discarded.
 template <typename T, typename Owner, auto Setter>
-class WOProperty : public detail::owner_link<Owner> {
-    static_assert(detail::is_setter_v<T, Setter>,
+class WOProperty {
+    static_assert(detail::is_setter<T, Setter>(),
                   "WOProperty: Setter must be a member function of Owner that takes one T "
                   "by value, by const T& or by T&&");
-
-    using plain_type = detail::remove_cvref_t<T>;
 
 public:
     /// The type of the value the property stands for.
     using value_type = T;
+    /// What the property can do, for the library's operators.
+    using valdoran_property_kind = detail::write_only_kind;
 
     /// Unbound: `set()` throws until `bind(owner)` is called.
     WOProperty() = default;
 
     /// Bound to `owner` from the start.
-    explicit WOProperty(Owner* owner) noexcept : detail::owner_link<Owner>(owner) {}
-
-    ~WOProperty() = default;
+    explicit WOProperty(Owner* owner) noexcept : my_object(owner) {}
 
     /// Makes `owner` the object whose setter is called; the owner is not owned.
-    void bind(Owner* owner) noexcept { this->link(owner); }
+    void bind(Owner* owner) noexcept { my_object = owner; }
 
-    /// Calls the setter on the owner with `value`.
+    /// Calls the setter on the owner with `value`, which goes as it came: an
+    /// rvalue is moved into a setter that takes `T` by value or by `T&&`.
     /// \throws std::logic_error if the property is not bound; the owner is then untouched.
-    void set(const plain_type& value) {
-        (void)detail::call_setter<Setter>(this->bound_owner(unbound_message), value);
+    template <typename V = detail::remove_cvref_t<T>,
+              std::enable_if_t<detail::writes_v<WOProperty, T, V>, int> = 0>
+    VALDORAN_INLINE void set(V&& value) {
+        if (VALDORAN_UNLIKELY(my_object == nullptr)) {
+            detail::throw_unbound(detail::write_only_unbound_message);
+        }
+        (void)detail::write<Setter, T>(my_object, static_cast<V&&>(value));
     }
 
-    /// Calls the setter on the owner with `value` as an rvalue, so a setter
-    /// that takes its argument by value or by `T&&` moves it.
-    /// \throws std::logic_error if the property is not bound; the owner is then untouched.
-    void set(plain_type&& value) {
-        (void)(detail::as_accessor_class<Setter>(this->bound_owner(unbound_message))->*Setter)(
-            detail::move(value));
-    }
-
-    /// Writes the property: the same as `set(value)`.
-    WOProperty& operator=(const plain_type& value) {
-        set(value);
-        return *this;
-    }
-
-    /// Writes the property: the same as `set(std::move(value))`.
-    WOProperty& operator=(plain_type&& value) {
-        set(detail::move(value));
+    /// Writes the property: the same as `set(value)`. Returns the property,
+    /// as nothing can read it.
+    template <typename V = detail::remove_cvref_t<T>,
+              std::enable_if_t<detail::writes_v<WOProperty, T, V>, int> = 0>
+    VALDORAN_INLINE WOProperty& operator=(V&& value) {
+        set(static_cast<V&&>(value));
         return *this;
     }
 
 private:
-    // Only the owner copies its properties, as part of copying itself.
+    // Only the owner copies and assigns its properties, as part of copying and
+    // assigning itself; a copy is bound to the owner's copy.
     friend Owner;
-    WOProperty(const WOProperty&) = default;             // Write-only: there is no value to copy.
-    WOProperty& operator=(const WOProperty&) = default;  // Write-only: `other` cannot be read.
+    // The compiler quotes the declaration's line: its comment stays on it.
+    // clang-format off
+    WOProperty(const WOProperty& other) noexcept  // Write-only: there is no value to copy.
+        : my_object(static_cast<Owner*>(
+              detail::rebound_owner(&other, other.my_object, sizeof(Owner), this))) {}
+    // NOLINTNEXTLINE(bugprone-unhandled-self-assignment,cert-oop54-cpp): nothing is assigned.
+    WOProperty& operator=(const WOProperty& /*other*/) noexcept { return *this; }  // Write-only: `other` cannot be read.
+    // clang-format on
 
-    static constexpr const char* unbound_message =
-        "ERROR: Invalid use of the class WOProperty, my_object is not initialized.";
+    Owner* my_object = nullptr;
 };
 
 /// A read-write property, bound to its owner when it is constructed.
 /// `Getter` is as for `ROProperty`; `Setter` takes a `const T&`, a `T` by
-/// value or a `T&&`, and returns a value convertible to `T`, which `set`
-/// hands back.
+/// value or a `T&&`, and returns the value (`T`, with or without const and
+/// reference), which `set` hands back, or nothing.
 template <typename T, typename Owner, auto Getter, auto Setter>
-class RWProperty : public detail::readable<RWProperty<T, Owner, Getter, Setter>, T>,
-                   public detail::compound_assignable,
-                   public detail::owner_link<Owner> {
-    static_assert(detail::is_getter_v<T, Getter>,
+class RWProperty {
+    static_assert(detail::is_getter<T, Getter>(),
                   "RWProperty: Getter must be a member function of Owner that takes no "
                   "arguments and returns a value convertible to T");
-    static_assert(detail::getter_keeps_reference_v<T, Getter>,
+    static_assert(detail::getter_keeps_reference<T, Getter>(),
                   "RWProperty: T is a reference, so Getter must return a reference to a T: "
                   "a reference to the value it returns would dangle");
-    static_assert(detail::is_returning_setter_v<T, Setter>,
+    static_assert(detail::is_read_write_setter<T, Setter>(),
                   "RWProperty: Setter must be a member function of Owner that takes a "
-                  "const T&, a T by value or a T&&, and returns a value convertible to T");
-
-    using plain_type = detail::remove_cvref_t<T>;
+                  "const T&, a T by value or a T&&, and returns void or the value itself "
+                  "(a T, with or without const and reference)");
 
 public:
     /// The type of the value the property stands for.
     using value_type = T;
+    /// What the property can do, for the library's operators.
+    using valdoran_property_kind = detail::read_write_kind;
 
-    /// What `set` returns: `T`, or a copy of the value where `T` is a
-    /// reference and the setter returns by value.
+    /// What `set` and `=` return: nothing for a setter that returns nothing;
+    /// otherwise `T`, or a copy of the value where `T` is a reference and the
+    /// setter returns by value.
     using set_result_type = detail::set_result_t<T, Setter>;
 
     /// Bound to `owner` for its whole life; `owner` must not be null.
-    explicit RWProperty(Owner* owner) noexcept : detail::owner_link<Owner>(owner) {}
-
-    /// Assigns the value: one read of `other` through its getter, then one
-    /// write of this property through its setter, whose result it returns.
-    /// Both stay bound where they are.
-    // NOLINTNEXTLINE(misc-unconventional-assign-operator,cppcoreguidelines-c-copy-assignment-signature)
-    set_result_type operator=(const RWProperty& other) { return set(other.get()); }
-
-    ~RWProperty() = default;
+    explicit RWProperty(Owner* owner) noexcept : my_object(owner) {}
 
     /// Returns the getter's result on the owner.
-    [[nodiscard]] T get() const {
-        return (detail::as_accessor_class<Getter>(this->owner())->*Getter)();
+    [[nodiscard]] VALDORAN_INLINE T get() const {
+        return (static_cast<detail::accessor_class_t<Getter>*>(my_object)->*Getter)();
     }
 
-    /// Calls the setter on the owner with `value` and returns its result.
-    set_result_type set(const plain_type& value) {
-        return detail::call_setter<Setter>(this->owner(), value);
-    }
-
-    /// Calls the setter on the owner with `value` as an rvalue, so a setter
-    /// that takes its argument by value or by `T&&` moves it; returns its result.
-    set_result_type set(plain_type&& value) {
-        return (detail::as_accessor_class<Setter>(this->owner())->*Setter)(detail::move(value));
+    /// Calls the setter on the owner with `value` and returns its result. The
+    /// value goes as it came: an rvalue is moved into a setter that takes `T`
+    /// by value or by `T&&`. Another property of this type is read first.
+    template <typename V = detail::remove_cvref_t<T>,
+              std::enable_if_t<detail::writes_v<RWProperty, T, V> || std::is_same_v<V, RWProperty&>,
+                               int> = 0>
+    VALDORAN_INLINE set_result_type set(V&& value) {
+        return detail::write<Setter, T>(my_object, static_cast<V&&>(value));
     }
 
     /// Writes the property: the same as `set(value)`, and its value is what
-    /// the setter returned, as for a compiler-supported property.
+    /// the setter returned, as for a compiler-supported property. From
+    /// another read-write property of this type (`a.Name = b.Name`): one read
+    /// of it, then one write of this one.
+    template <typename V = detail::remove_cvref_t<T>,
+              std::enable_if_t<detail::writes_v<RWProperty, T, V> || std::is_same_v<V, RWProperty&>,
+                               int> = 0>
     // NOLINTNEXTLINE(misc-unconventional-assign-operator,cppcoreguidelines-c-copy-assignment-signature)
-    set_result_type operator=(const plain_type& value) { return set(value); }
+    VALDORAN_INLINE set_result_type operator=(V&& value) {
+        return detail::write<Setter, T>(my_object, static_cast<V&&>(value));
+    }
 
-    /// Writes the property: the same as `set(std::move(value))`.
-    // NOLINTNEXTLINE(misc-unconventional-assign-operator,cppcoreguidelines-c-copy-assignment-signature)
-    set_result_type operator=(plain_type&& value) { return set(detail::move(value)); }
+    /// Reads the property: the same as `get()`. The only implicit conversion.
+    VALDORAN_INLINE operator T() const { return get(); }  // NOLINT(google-explicit-constructor)
+
+    VALDORAN_DETAIL_READ_MEMBERS(RWProperty)
 
 private:
-    // Only the owner copies its properties, as part of copying itself.
+    // Only the owner copies and assigns its properties, as part of copying and
+    // assigning itself: a copy is bound to the owner's copy, and assigning
+    // owners assigns their fields, so the property calls nothing. From a
+    // const property, or from an rvalue, `a.P = b.P` would be that no-op, so
+    // it is refused outside the owner.
     friend Owner;
-    RWProperty(const RWProperty&) = default;  // Not a value: write `T x = owner.Prop;` or `.get()`.
-    RWProperty(RWProperty&&) noexcept = default;  // Not a value: write `T x = owner.Prop;`.
-    // Moving an owner moves its fields first, so the source's getter may see
-    // moved-from fields: moving keeps this side's binding and calls nothing.
-    RWProperty& operator=(RWProperty&& /*other*/) noexcept { return *this; }  // Write `a.P = b.P`.
+    // The compiler quotes the declaration's line: its comment stays on it.
+    // clang-format off
+    RWProperty(const RWProperty& other) noexcept  // Not a value: write `T x = owner.Prop;` or `.get()`.
+        : my_object(static_cast<Owner*>(
+              detail::rebound_owner(&other, other.my_object, sizeof(Owner), this))) {}
+    // NOLINTNEXTLINE(bugprone-unhandled-self-assignment,cert-oop54-cpp): nothing is assigned.
+    RWProperty& operator=(const RWProperty& /*other*/) noexcept { return *this; }  // Write `a.P = b.P.get();`: this source is const or about to be moved from.
+    // clang-format on
 
-    friend struct detail::property_access;
-    [[nodiscard]] decltype(auto) read() const {
+    friend struct detail::access;
+    [[nodiscard]] VALDORAN_INLINE decltype(auto) read() const {
         if constexpr (detail::reads_in_place_v<T, Getter>) {
             return static_cast<detail::view_t<T>>(
-                (detail::as_accessor_class<Getter>(this->owner())->*Getter)());
+                (static_cast<detail::accessor_class_t<Getter>*>(my_object)->*Getter)());
         } else {
             return get();
         }
     }
+
+    Owner* my_object;
 };
 
 }  // namespace valdoran

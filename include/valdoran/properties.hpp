@@ -2,10 +2,12 @@
 #ifndef VALDORAN_PROPERTIES_HPP
 #define VALDORAN_PROPERTIES_HPP
 
-// Every property kind: the value property and the three accessor properties.
+// Every property kind: the value property, the accessor properties bound by
+// a pointer, and the embedded accessor properties that store nothing.
 
 #include "valdoran/accessor_properties.hpp"
 #include "valdoran/detail/std_format.hpp"
+#include "valdoran/embedded_properties.hpp"
 #include "valdoran/property.hpp"
 #include "valdoran/version.hpp"
 

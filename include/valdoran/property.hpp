@@ -3,8 +3,10 @@
 #define VALDORAN_PROPERTY_HPP
 
 #include "valdoran/detail/binary_operators.hpp"
-#include "valdoran/detail/compound_assignable.hpp"
+#include "valdoran/detail/compound_operators.hpp"
+#include "valdoran/detail/property_kind.hpp"
 #include "valdoran/detail/readable.hpp"
+#include "valdoran/detail/stream_extraction.hpp"
 #include "valdoran/detail/unary_operators.hpp"
 
 namespace valdoran {
@@ -16,28 +18,40 @@ namespace valdoran {
 /// The destructor is deliberately not virtual: a property lives as a member
 /// of the object that declares it and is never deleted through a base pointer.
 ///
-/// A move assignment would bypass `set`: moving an owner assigns its value
-/// properties through the copy assignment, so that overrides still run.
+/// Copying, moving and assigning a whole property copy or move the object
+/// (its value, and a derived class's own members through its own
+/// assignment) and call neither `get` nor `set`: an override may depend on
+/// members that are not yet assigned. `a.Volume = b.Volume.get();` goes
+/// through `set`.
 template <typename T>
 // NOLINTNEXTLINE(cppcoreguidelines-special-member-functions)
-class Property : public detail::readable<Property<T>, T>, public detail::compound_assignable {
+class Property {
 public:
     /// The type of the value the property stands for.
     using value_type = T;
+    /// What the property can do, for the library's operators.
+    using valdoran_property_kind = detail::value_kind;
 
     /// Holds a value-initialised `T`: 0, the empty string, and so on.
     Property() = default;
 
+    /// Holds `value`: `valdoran::Property<int> Port{8080};`.
+    explicit Property(const T& value) : my_value(value) {}
+
+    /// Holds `value`, moved in.
+    explicit Property(T&& value) : my_value(static_cast<T&&>(value)) {}
+
     /// Copies the held value.
     Property(const Property&) = default;
 
-    /// Moves the held value: nothing reads the source again, so no `get` is needed.
+    /// Moves the held value.
     Property(Property&&) = default;  // NOLINT(performance-noexcept-move-constructor)
 
-    /// Assigns `other.get()` through `set`, so that overrides on both sides
-    /// run, and returns what `set` returned.
-    // NOLINTNEXTLINE(misc-unconventional-assign-operator,cppcoreguidelines-c-copy-assignment-signature)
-    T operator=(const Property& other) { return set(other.get()); }
+    /// Copies the held value; calls neither `get` nor `set`.
+    Property& operator=(const Property&) = default;
+
+    /// Moves the held value; calls neither `get` nor `set`.
+    Property& operator=(Property&&) = default;  // NOLINT(performance-noexcept-move-constructor)
 
     ~Property() = default;
 
@@ -55,12 +69,17 @@ public:
     // NOLINTNEXTLINE(misc-unconventional-assign-operator,cppcoreguidelines-c-copy-assignment-signature)
     T operator=(const T& value) { return set(value); }
 
+    /// Reads the property: the same as `get()`. The only implicit conversion.
+    operator T() const { return get(); }  // NOLINT(google-explicit-constructor)
+
+    VALDORAN_DETAIL_READ_MEMBERS(Property)
+
 protected:
     /// The held value; a derived class may read or write it directly.
     T my_value{};
 
 private:
-    friend struct detail::property_access;
+    friend struct detail::access;
     [[nodiscard]] T read() const { return get(); }
 };
 

@@ -9,82 +9,128 @@
 
 namespace valdoran::detail {
 
-struct not_a_member {};
-
-// The class a member function pointer belongs to. The checks call the
-// accessor on that class rather than on the owner, because the owner is
-// still incomplete where it declares its properties (and an accessor
-// inherited from a base must pass too).
+// What the type of a pointer to a member function says of it: the class it
+// belongs to, its result and the one argument it takes. Every check of an
+// accessor is made on this type alone, never on a call: the owner is still
+// incomplete where it declares its properties, and a call through a pointer
+// to a virtual member of a class still being defined crashes g++ 12.
 template <typename Accessor>
-struct accessor_class {
-    using type = not_a_member;
+struct accessor_shape {
+    static constexpr int arguments = -1;  // not a member function
 };
 
-template <typename Function, typename Class>
-struct accessor_class<Function Class::*> {
-    using type = std::conditional_t<std::is_function_v<Function>, Class, not_a_member>;
-};
+// NOLINTBEGIN(cppcoreguidelines-macro-usage,bugprone-macro-parentheses): one shape per
+// qualification of the member function.
+#define VALDORAN_DETAIL_ACCESSOR_SHAPE(qualifiers)                  \
+    template <typename Result, typename Class>                      \
+    struct accessor_shape<Result (Class::*)() qualifiers> {         \
+        static constexpr int arguments = 0;                         \
+        using owner = Class;                                        \
+        using result = Result;                                      \
+    };                                                              \
+    template <typename Result, typename Class, typename Argument>   \
+    struct accessor_shape<Result (Class::*)(Argument) qualifiers> { \
+        static constexpr int arguments = 1;                         \
+        using owner = Class;                                        \
+        using result = Result;                                      \
+        using argument = Argument;                                  \
+    };
+
+VALDORAN_DETAIL_ACCESSOR_SHAPE()
+VALDORAN_DETAIL_ACCESSOR_SHAPE(const)
+VALDORAN_DETAIL_ACCESSOR_SHAPE(&)
+VALDORAN_DETAIL_ACCESSOR_SHAPE(const&)
+VALDORAN_DETAIL_ACCESSOR_SHAPE(noexcept)
+VALDORAN_DETAIL_ACCESSOR_SHAPE(const noexcept)
+VALDORAN_DETAIL_ACCESSOR_SHAPE(&noexcept)
+VALDORAN_DETAIL_ACCESSOR_SHAPE(const& noexcept)
+#undef VALDORAN_DETAIL_ACCESSOR_SHAPE
+// NOLINTEND(cppcoreguidelines-macro-usage,bugprone-macro-parentheses)
 
 template <auto Accessor>
-using accessor_class_t = typename accessor_class<decltype(Accessor)>::type;
+using shape_t = accessor_shape<decltype(Accessor)>;
 
-// The owner seen as the class its accessor belongs to. Calling through the
-// converted pointer rather than `owner->*accessor` keeps g++'s alias analysis
-// from warning about an accessor inherited from a base.
-template <auto Accessor, typename Owner>
-constexpr accessor_class_t<Accessor>* as_accessor_class(Owner* owner) noexcept {
-    return owner;
-}
+/// The class an accessor belongs to: the owner, or a base of it. The owner
+/// is converted to it before the call, as the hand-written call converts
+/// `this`; that also keeps g++'s alias analysis from warning about an
+/// accessor inherited from a base.
+template <auto Accessor>
+using accessor_class_t = typename shape_t<Accessor>::owner;
 
-// The type of calling an accessor on its class, with no arguments or with
-// one `Argument`; absent when the call is ill-formed. Written out rather than
-// through std::is_invocable, which costs far more to instantiate once per
-// property type.
-template <auto Getter, typename = void>
-struct getter_call {};
+/// What a getter returns.
+template <auto Getter>
+using getter_result_t = typename shape_t<Getter>::result;
+
+/// What a setter takes.
+template <auto Setter>
+using setter_argument_t = typename shape_t<Setter>::argument;
+
+// The value type of a property over `Getter`: what it returns, without
+// const or reference; `void` for what is no getter, which the property then
+// refuses with its message.
+template <auto Getter, bool = shape_t<Getter>::arguments == 0>
+struct getter_value {
+    using type = void;
+};
 
 template <auto Getter>
-struct getter_call<Getter,
-                   std::void_t<decltype((declval<accessor_class_t<Getter>&>().*Getter)())>> {
-    using type = decltype((declval<accessor_class_t<Getter>&>().*Getter)());
+struct getter_value<Getter, true> {
+    using type = remove_cvref_t<getter_result_t<Getter>>;
 };
 
-template <auto Setter, typename Argument, typename = void>
-struct setter_call {};
+template <auto Getter>
+using getter_value_t = typename getter_value<Getter>::type;
 
-template <auto Setter, typename Argument>
-struct setter_call<
-    Setter, Argument,
-    std::void_t<decltype((declval<accessor_class_t<Setter>&>().*Setter)(declval<Argument>()))>> {
-    using type = decltype((declval<accessor_class_t<Setter>&>().*Setter)(declval<Argument>()));
+// The value type of a property over `Setter`: what it takes, without const
+// or reference; `void` for what is no setter.
+template <auto Setter, bool = shape_t<Setter>::arguments == 1>
+struct setter_value {
+    using type = void;
 };
 
-template <typename Call, typename = void>
-inline constexpr bool is_well_formed_v = false;
+template <auto Setter>
+struct setter_value<Setter, true> {
+    using type = remove_cvref_t<setter_argument_t<Setter>>;
+};
 
-template <typename Call>
-inline constexpr bool is_well_formed_v<Call, std::void_t<typename Call::type>> = true;
+template <auto Setter>
+using setter_value_t = typename setter_value<Setter>::type;
 
-template <typename T, typename Call, typename = void>
-inline constexpr bool result_converts_v = false;
-
-template <typename T, typename Call>
-inline constexpr bool result_converts_v<T, Call, std::void_t<typename Call::type>> =
-    std::is_convertible_v<typename Call::type, T>;
-
-/// A getter: a member function callable with no arguments whose result converts to `T`.
+/// A getter: a member function that takes no arguments and whose result
+/// converts to `T`.
 template <typename T, auto Getter>
-inline constexpr bool is_getter_v = result_converts_v<T, getter_call<Getter>>;
+constexpr bool is_getter() {
+    if constexpr (shape_t<Getter>::arguments == 0) {
+        return std::is_convertible_v<getter_result_t<Getter>, T>;
+    } else {
+        return false;
+    }
+}
 
 /// A setter: a member function that takes one `T` by value, by `const T&` or
-/// by `T&&`, which an rvalue reaches in every case.
+/// by `T&&`, which an rvalue `T` reaches in every case.
 template <typename T, auto Setter>
-inline constexpr bool is_setter_v = is_well_formed_v<setter_call<Setter, remove_cvref_t<T>&&>>;
+constexpr bool is_setter() {
+    if constexpr (shape_t<Setter>::arguments == 1) {
+        return std::is_convertible_v<remove_cvref_t<T>&&, setter_argument_t<Setter>>;
+    } else {
+        return false;
+    }
+}
 
-/// A read-write setter: a setter whose result converts to `T`.
+/// A setter for a read-write property: one whose result is the value itself
+/// (`T`, with or without const and reference) or nothing. A setter that
+/// returns anything else, a `bool` that says whether it took the value say,
+/// would make that the value of every assignment.
 template <typename T, auto Setter>
-inline constexpr bool is_returning_setter_v =
-    result_converts_v<T, setter_call<Setter, remove_cvref_t<T>&&>>;
+constexpr bool is_read_write_setter() {
+    if constexpr (is_setter<T, Setter>()) {
+        using result = typename shape_t<Setter>::result;
+        return std::is_void_v<result> || std::is_same_v<remove_cvref_t<result>, remove_cvref_t<T>>;
+    } else {
+        return false;
+    }
+}
 
 // Whether a `Result` can stand for the reference `T` without a temporary:
 // binding a reference to a temporary that dies with the call would dangle.
@@ -92,52 +138,51 @@ template <typename T, typename Result>
 inline constexpr bool refers_in_place_v = std::is_reference_v<Result>&&
     std::is_convertible_v<std::remove_reference_t<Result>*, std::remove_reference_t<T>*>;
 
-template <typename T, typename Call, typename = void>
-inline constexpr bool keeps_reference_v = true;
-
-template <typename T, typename Call>
-inline constexpr bool keeps_reference_v<T, Call, std::void_t<typename Call::type>> =
-    !std::is_reference_v<T> || refers_in_place_v<T, typename Call::type>;
-
-/// Whether the getter can stand for a reference `T`: it must return a reference too.
-template <typename T, auto Getter, bool = std::is_reference_v<T>>
-inline constexpr bool getter_keeps_reference_v = true;
-
+/// Whether a getter can stand for a reference `T`: it must return one too.
 template <typename T, auto Getter>
-inline constexpr bool getter_keeps_reference_v<T, Getter, true> =
-    keeps_reference_v<T, getter_call<Getter>>;
+constexpr bool getter_keeps_reference() {
+    if constexpr (std::is_reference_v<T> && is_getter<T, Getter>()) {
+        return refers_in_place_v<T, getter_result_t<Getter>>;
+    } else {
+        return true;
+    }
+}
 
 /// Whether reads can look at the getter's own result rather than a copy:
 /// the getter returns a reference to a `T`.
-template <typename T, auto Getter, typename Result = typename getter_call<Getter>::type>
-inline constexpr bool reads_in_place_v =
-    std::is_reference_v<Result>&& std::is_same_v<remove_cvref_t<Result>, remove_cvref_t<T>>;
+template <typename T, auto Getter>
+inline constexpr bool reads_in_place_v = std::is_reference_v<getter_result_t<Getter>>&&
+    std::is_same_v<remove_cvref_t<getter_result_t<Getter>>, remove_cvref_t<T>>;
 
-/// What a read-write `set` hands back: `T`, or a copy where `T` is a
-/// reference that the setter's result could not stand for.
-template <typename T, auto Setter, bool = std::is_reference_v<T>>
-struct set_result {
-    using type = T;
-};
+/// What a read-write `set` hands back: nothing for a setter that returns
+/// nothing; otherwise `T`, or a copy where `T` is a reference that the
+/// setter's result could not stand for.
+template <typename T, auto Setter, typename Result = typename shape_t<Setter>::result>
+using set_result_t =
+    std::conditional_t<std::is_void_v<Result>, void,
+                       std::conditional_t<!std::is_reference_v<T> || refers_in_place_v<T, Result>,
+                                          T, remove_cvref_t<T>>>;
 
-template <typename T, auto Setter>
-struct set_result<T, Setter, true> {
-    using type = std::conditional_t<keeps_reference_v<T, setter_call<Setter, remove_cvref_t<T>&&>>,
-                                    T, remove_cvref_t<T>>;
-};
+/// Whether `V` may be written to a property of value type `T` that is not
+/// `Self`: any value that converts to `T`, and any other property that reads
+/// as one. `Self` itself is assigned by the kind's own assignments.
+template <typename Self, typename T, typename V>
+inline constexpr bool writes_v =
+    !std::is_same_v<remove_cvref_t<V>, Self> && std::is_convertible_v<V&&, remove_cvref_t<T>>;
 
-template <typename T, auto Setter>
-using set_result_t = typename set_result<T, Setter>::type;
-
-/// Calls `Setter` on `owner` with the lvalue `value`; a setter that takes
-/// only an rvalue gets a copy. (Rvalues and getters are called in place: a
-/// shim of their own would cost the optimiser time in every unit.)
-template <auto Setter, typename Owner, typename Value>
-VALDORAN_FORWARDING constexpr decltype(auto) call_setter(Owner* owner, Value&& value) {
-    if constexpr (is_well_formed_v<setter_call<Setter, Value&&>>) {
-        return (as_accessor_class<Setter>(owner)->*Setter)(detail::forward<Value>(value));
+/// Calls `Setter` on `owner` with `value` as the hand-written call would: a
+/// `T` goes as it came, so an rvalue is moved and an lvalue bound or copied
+/// by the setter; a setter that takes only an rvalue gets a copy of an
+/// lvalue; a value of another type is made a `T` first.
+template <auto Setter, typename T, typename Owner, typename V>
+VALDORAN_INLINE decltype(auto) write(Owner* owner, V&& value) {
+    using plain = remove_cvref_t<T>;
+    if constexpr (std::is_same_v<remove_cvref_t<V>, plain> &&
+                  std::is_convertible_v<V&&, setter_argument_t<Setter>>) {
+        return (static_cast<accessor_class_t<Setter>*>(owner)->*Setter)(static_cast<V&&>(value));
     } else {
-        return (as_accessor_class<Setter>(owner)->*Setter)(remove_cvref_t<Value>(value));
+        return (static_cast<accessor_class_t<Setter>*>(owner)->*Setter)(
+            static_cast<plain>(static_cast<V&&>(value)));
     }
 }
 

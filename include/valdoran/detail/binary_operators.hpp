@@ -4,72 +4,108 @@
 
 #include <type_traits>
 
+#include "valdoran/detail/hints.hpp"
+#include "valdoran/detail/property_kind.hpp"
 #include "valdoran/detail/readable.hpp"
 #include "valdoran/detail/type_helpers.hpp"
 
-namespace valdoran::detail {
-
-// The binary operators of a readable property, with a value in either order
-// or with another readable property: the comparisons and the arithmetic,
-// bitwise and shift operators. Each reads every property operand once (the
-// left one first) and applies the value type's own operator, so it exists
-// exactly where that operator does, templates and free functions included:
-// `name + "!"`, `"Dear " + name`, `timeout + 1s`, `name == "x"`. The value
-// operand is forwarded as it came, which keeps `out << property` writing the
-// value to any stream.
+// The binary operators of a property, with a value in either order or with
+// another property: the comparisons and the arithmetic, bitwise and shift
+// operators. Each reads every property operand once (the left one first)
+// and applies the value type's own operator, so it exists exactly where that
+// operator does, templates and free functions included: `name + "!"`,
+// `"Dear " + name`, `timeout + 1s`, `name == "x"`. The value operand is
+// forwarded as it came, which keeps `out << property` writing the value to
+// any stream. On a write-only property each is chosen and refuses the read.
+//
+// A value on the left whose class offers the operator as a member for the
+// property itself keeps it: `Catch::Decomposer() <= property` is Catch's
+// own member, which takes an operand of any type, not a comparison. A member
+// that takes only the value (`Tracked::operator<`, a stream's `<<` for an
+// int) is not for the property: there the operator below reads in place, as
+// the member reached through the conversion would not.
 //
 // They are declared once for all property kinds, not as friends of each
 // one: a friend per property type would make every new property type pay
 // a lookup over all the others, which grows the compile time of a unit with
-// many properties quadratically. Argument-dependent lookup finds them
-// through the property's base class in this namespace.
+// many properties quadratically. Argument-dependent lookup finds them in the
+// namespace of the property kinds.
+
+namespace valdoran {
+namespace detail {
 
 template <typename P, typename U>
 using property_and_value_t =
-    std::enable_if_t<is_readable_property_v<P> && !is_readable_property_v<remove_cvref_t<U>>, int>;
+    std::enable_if_t<is_property_v<P> && !is_property_v<remove_cvref_t<U>>, int>;
 
 template <typename P, typename Q>
-using two_properties_t =
-    std::enable_if_t<is_readable_property_v<P> && is_readable_property_v<Q>, int>;
+using two_properties_t = std::enable_if_t<is_property_v<P> && is_property_v<Q>, int>;
+
+template <typename U, typename P, bool LeftMemberWins>
+using value_and_property_t =
+    std::enable_if_t<is_property_v<P> && !is_property_v<remove_cvref_t<U>> && !LeftMemberWins, int>;
+
+// An operand that no member operator takes unless it takes anything.
+struct any_operand {};
+
+}  // namespace detail
 
 // NOLINTBEGIN(cppcoreguidelines-macro-usage,bugprone-macro-parentheses): sixteen operators.
-#define VALDORAN_DETAIL_BINARY(op)                                               \
-    template <typename P, typename U, property_and_value_t<P, U> = 0>            \
-    auto operator op(const P& property, U&& value)                               \
-        ->decltype(detail::read_value(property) op static_cast<U&&>(value)) {    \
-        return detail::read_value(property) op static_cast<U&&>(value);          \
-    }                                                                            \
-    template <typename U, typename P, property_and_value_t<P, U> = 0>            \
-    auto operator op(U&& value, const P& property)                               \
-        ->decltype(static_cast<U&&>(value) op detail::read_value(property)) {    \
-        return static_cast<U&&>(value) op detail::read_value(property);          \
-    }                                                                            \
-    template <typename P, typename Q, two_properties_t<P, Q> = 0>                \
-    auto operator op(const P& property, const Q& other)                          \
-        ->decltype(detail::read_value(property) op detail::read_value(other)) {  \
-        auto&& left = detail::read_value(property); /* left first, as written */ \
-        return static_cast<decltype(left)&&>(left) op detail::read_value(other); \
+#define VALDORAN_DETAIL_BINARY(op, name)                                                           \
+    namespace detail {                                                                             \
+    template <typename U, typename Argument, typename = void>                                      \
+    inline constexpr bool has_member_##name##_v = false;                                           \
+    template <typename U, typename Argument>                                                       \
+    inline constexpr bool has_member_##name##_v<                                                   \
+        U, Argument, std::void_t<decltype(declval<U>().operator op(declval<Argument>()))>> = true; \
+    template <typename U, typename P>                                                              \
+    constexpr bool left_member_wins_##name() {                                                     \
+        if constexpr (is_property_v<P> && std::is_class_v<remove_cvref_t<U>> &&                    \
+                      has_member_##name##_v<U, const P&>) {                                        \
+            return has_member_##name##_v<U, const any_operand&> ||                                 \
+                   !has_member_##name##_v<U, view_t<read_t<P>>>;                                   \
+        } else {                                                                                   \
+            return false;                                                                          \
+        }                                                                                          \
+    }                                                                                              \
+    }                                                                                              \
+    template <typename P, typename U, detail::property_and_value_t<P, U> = 0>                      \
+    VALDORAN_INLINE auto operator op(const P& property, U&& value)                                 \
+        ->decltype(detail::declval<detail::read_t<P>>() op detail::declval<U>()) {                 \
+        return detail::access::read(property) op static_cast<U&&>(value);                          \
+    }                                                                                              \
+    template <typename U, typename P,                                                              \
+              detail::value_and_property_t<U, P, detail::left_member_wins_##name<U, P>()> = 0>     \
+    VALDORAN_INLINE auto operator op(U&& value, const P& property)                                 \
+        ->decltype(detail::declval<U>() op detail::declval<detail::read_t<P>>()) {                 \
+        return static_cast<U&&>(value) op detail::access::read(property);                          \
+    }                                                                                              \
+    template <typename P, typename Q, detail::two_properties_t<P, Q> = 0>                          \
+    VALDORAN_INLINE auto operator op(const P& property, const Q& other)                            \
+        ->decltype(detail::declval<detail::read_t<P>>() op detail::declval<detail::read_t<Q>>()) { \
+        auto&& left = detail::access::read(property); /* left first, as written */                 \
+        return static_cast<decltype(left)&&>(left) op detail::access::read(other);                 \
     }
 
-VALDORAN_DETAIL_BINARY(==)
-VALDORAN_DETAIL_BINARY(!=)
-VALDORAN_DETAIL_BINARY(<)
-VALDORAN_DETAIL_BINARY(<=)
-VALDORAN_DETAIL_BINARY(>)
-VALDORAN_DETAIL_BINARY(>=)
-VALDORAN_DETAIL_BINARY(+)
-VALDORAN_DETAIL_BINARY(-)
-VALDORAN_DETAIL_BINARY(*)
-VALDORAN_DETAIL_BINARY(/)
-VALDORAN_DETAIL_BINARY(%)
-VALDORAN_DETAIL_BINARY(&)
-VALDORAN_DETAIL_BINARY(|)
-VALDORAN_DETAIL_BINARY(^)
-VALDORAN_DETAIL_BINARY(<<)
-VALDORAN_DETAIL_BINARY(>>)
+VALDORAN_DETAIL_BINARY(==, equal)
+VALDORAN_DETAIL_BINARY(!=, not_equal)
+VALDORAN_DETAIL_BINARY(<, less)
+VALDORAN_DETAIL_BINARY(<=, less_equal)
+VALDORAN_DETAIL_BINARY(>, greater)
+VALDORAN_DETAIL_BINARY(>=, greater_equal)
+VALDORAN_DETAIL_BINARY(+, plus)
+VALDORAN_DETAIL_BINARY(-, minus)
+VALDORAN_DETAIL_BINARY(*, multiplies)
+VALDORAN_DETAIL_BINARY(/, divides)
+VALDORAN_DETAIL_BINARY(%, modulus)
+VALDORAN_DETAIL_BINARY(&, bit_and)
+VALDORAN_DETAIL_BINARY(|, bit_or)
+VALDORAN_DETAIL_BINARY(^, bit_xor)
+VALDORAN_DETAIL_BINARY(<<, shift_left)
+VALDORAN_DETAIL_BINARY(>>, shift_right)
 #undef VALDORAN_DETAIL_BINARY
 // NOLINTEND(cppcoreguidelines-macro-usage,bugprone-macro-parentheses)
 
-}  // namespace valdoran::detail
+}  // namespace valdoran
 
 #endif  // VALDORAN_DETAIL_BINARY_OPERATORS_HPP

@@ -4,34 +4,47 @@
 
 #include <type_traits>
 
+#include "valdoran/detail/hints.hpp"
+#include "valdoran/detail/property_kind.hpp"
 #include "valdoran/detail/type_helpers.hpp"
 
 namespace valdoran::detail {
 
-/// Marks the property kinds that can be read.
-struct readable_tag {};
-
-template <typename P>
-inline constexpr bool is_readable_property_v = std::is_base_of_v<readable_tag, P>;
+// NOLINTBEGIN(cppcoreguidelines-macro-usage): the refusals' text, in one place.
+#define VALDORAN_DETAIL_WRITE_ONLY "valdoran: this property is write-only, so it cannot be read"
+#define VALDORAN_DETAIL_READ_ONLY "valdoran: this property is read-only, so it cannot be written"
+// NOLINTEND(cppcoreguidelines-macro-usage)
 
 // The read that the operators use: the getter's own result where it is a
 // reference to the value (so nothing is copied), a `T` otherwise. Each kind
-// keeps its `read()` private and lets this one struct in.
-struct property_access {
+// keeps its `read()` private and lets this one struct in. Reading a
+// write-only property is refused here, with one short message.
+struct access {
     template <typename P>
-    static constexpr decltype(auto) read(const P& property) {
-        return property.read();
+    VALDORAN_INLINE static constexpr decltype(auto) read(const P& property) {
+        if constexpr (is_readable_property_v<P>) {
+            return property.read();
+        } else {
+            static_assert(always_false_v<P>, VALDORAN_DETAIL_WRITE_ONLY);
+            return declval<remove_cvref_t<typename P::value_type>>();
+        }
     }
 };
 
-/// Reads `property` once, for an operation that only looks at the value.
-template <typename P>
-constexpr decltype(auto) read_value(const P& property) {
-    return property_access::read(property);
-}
+/// What a read of `P` gives; for a write-only property, the value type, so
+/// that an operator on it is chosen and refuses it with its message.
+template <typename P, bool = is_readable_property_v<P>>
+struct read_type {
+    using type = decltype(access::read(declval<const P&>()));
+};
 
 template <typename P>
-using read_t = decltype(detail::read_value(detail::declval<const P&>()));
+struct read_type<P, false> {
+    using type = remove_cvref_t<typename P::value_type>;
+};
+
+template <typename P>
+using read_t = typename read_type<remove_cvref_t<P>>::type;
 
 // A read that the operators may only look at, never modify: what a write to
 // it would change is a copy, or the owner's field behind its setter's back.
@@ -44,16 +57,6 @@ template <typename Read, typename Result>
 using out_of_t = std::conditional_t<!std::is_reference_v<Read> && std::is_class_v<Read>,
                                     remove_cvref_t<Result>, Result>;
 
-/// Reads `property`, or passes anything else on as it is.
-template <typename U>
-constexpr decltype(auto) operand(U&& value) {
-    if constexpr (is_readable_property_v<remove_cvref_t<U>>) {
-        return detail::read_value(value);
-    } else {
-        return static_cast<U&&>(value);
-    }
-}
-
 /// The read-only view behind `property->member` for a value read by copy:
 /// it keeps the value read once alive until the end of the expression.
 template <typename V>
@@ -63,7 +66,7 @@ struct arrow_view {
     /// The value read, as const: a member call that would modify the copy
     /// (`names->push_back(x)`) is refused, where a compiler-supported
     /// property would silently lose the write.
-    const V* operator->() const noexcept { return __builtin_addressof(my_value); }
+    VALDORAN_INLINE const V* operator->() const noexcept { return __builtin_addressof(my_value); }
 };
 
 template <typename Read, typename V = remove_cvref_t<Read>>
@@ -74,9 +77,37 @@ using arrow_t =
 template <typename Read, typename V = remove_cvref_t<Read>>
 using arrow_enabled_t = std::enable_if_t<std::is_pointer_v<V> || std::is_class_v<V>, arrow_t<Read>>;
 
+/// `property->`: `get()->` for a raw pointer, and otherwise a read-only
+/// view of the value read once.
+template <typename P>
+VALDORAN_INLINE arrow_t<read_t<P>> arrow(const P& property) {
+    if constexpr (std::is_pointer_v<remove_cvref_t<read_t<P>>> || !std::is_reference_v<read_t<P>>) {
+        return {access::read(property)};
+    } else {
+        return __builtin_addressof(access::read(property));
+    }
+}
+
 template <typename Read, typename Index>
 using subscript_t =
     out_of_t<Read, decltype(detail::declval<view_t<Read>>()[detail::declval<Index>()])>;
+
+/// `property[index]`: an lvalue through a raw pointer, a copy where the value
+/// read is a copy.
+template <typename P, typename Index>
+VALDORAN_INLINE subscript_t<read_t<P>, Index&&> subscript(const P& property, Index&& index) {
+    view_t<read_t<P>> value = access::read(property);
+    // The index converts as it would in the caller's own `value[index]`,
+    // where a constant index does not warn; here it is always a variable.
+#if defined(__GNUC__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wsign-conversion"
+#endif
+    return value[static_cast<Index&&>(index)];
+#if defined(__GNUC__)
+#pragma GCC diagnostic pop
+#endif
+}
 
 // An explicit conversion of a value read by copy may give only a number or
 // an enumerator: anything else could point into the copy, which dies with
@@ -92,62 +123,40 @@ using explicit_conversion_t =
                          converts_without_dangling_v<Read, U>,
                      decltype(static_cast<U>(detail::declval<const V&>()))>;
 
-// What every property kind that can be read shares. `Derived` is the
-// property class whose const `get()` it calls, so on a value property it
-// reaches the virtual operation and a derived class's override.
-template <typename Derived, typename T>
-class readable : public readable_tag {
-public:
-    /// Reads the property: the same as `get()`. The only implicit conversion.
-    operator T() const { return self().get(); }  // NOLINT(google-explicit-constructor)
-
-    /// Converts the value read to `U` where `static_cast<U>` would convert the
-    /// value itself: `static_cast<int>(colour)`, `if (maybe)`. From a value
-    /// read by copy, only to a number or an enumeration.
-    template <typename U, typename D = Derived, explicit_conversion_t<T, read_t<D>, U>* = nullptr>
-    explicit operator U() const {
-        return static_cast<U>(detail::read_value(self()));
-    }
-
-    /// Member access to the value: `get()->member` for a raw pointer, and
-    /// otherwise a read-only view of the value read once.
-    template <typename D = Derived>
-    arrow_enabled_t<read_t<D>> operator->() const {
-        if constexpr (std::is_pointer_v<remove_cvref_t<read_t<D>>> ||
-                      !std::is_reference_v<read_t<D>>) {
-            return {detail::read_value(self())};
-        } else {
-            return __builtin_addressof(detail::read_value(self()));
-        }
-    }
-
-    /// The element `index` of the value read: an lvalue through a raw
-    /// pointer, a copy where the value read is a copy.
-    template <typename Index, typename D = Derived>
-    subscript_t<read_t<D>, Index&&> operator[](Index&& index) const {
-        view_t<read_t<D>> value = detail::read_value(self());
-        // The index converts as it would in the caller's own `value[index]`,
-        // where a constant index does not warn; here it is always a variable.
-#if defined(__GNUC__)
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wsign-conversion"
-#endif
-        return value[static_cast<Index&&>(index)];
-#if defined(__GNUC__)
-#pragma GCC diagnostic pop
-#endif
-    }
-
-protected:
-    readable() = default;
-    readable(const readable&) = default;
-    readable& operator=(const readable&) = default;
-    ~readable() = default;
-
-private:
-    [[nodiscard]] const Derived& self() const { return static_cast<const Derived&>(*this); }
-};
-
 }  // namespace valdoran::detail
+
+// The members that every readable kind has beside `get()` and its `operator
+// T`, which C++ allows only as members: the explicit conversions, `->` and
+// `[]`. Written once and placed in each kind, rather than in a common base
+// class, which would give a zero-storage property a byte and every property
+// type a second long name in the debug information.
+//
+// NOLINTBEGIN(cppcoreguidelines-macro-usage,bugprone-macro-parentheses)
+#define VALDORAN_DETAIL_READ_MEMBERS(Self)                                                         \
+    /* Converts the value read to `U` where `static_cast<U>` converts the value itself: */         \
+    /* `static_cast<int>(colour)`, `if (maybe)`. From a value read by copy, only to a */           \
+    /* number or an enumeration. */                                                                \
+    template <typename U, typename P = Self,                                                       \
+              ::valdoran::detail::explicit_conversion_t<value_type, ::valdoran::detail::read_t<P>, \
+                                                        U>* = nullptr>                             \
+    VALDORAN_INLINE explicit operator U() const {                                                  \
+        return static_cast<U>(::valdoran::detail::access::read(*this));                            \
+    }                                                                                              \
+    /* Member access to the value: `get()->member` for a raw pointer, and otherwise a */           \
+    /* read-only view of the value read once. */                                                   \
+    template <typename P = Self>                                                                   \
+    VALDORAN_INLINE ::valdoran::detail::arrow_enabled_t<::valdoran::detail::read_t<P>>             \
+    operator->() const {                                                                           \
+        return ::valdoran::detail::arrow(*this);                                                   \
+    }                                                                                              \
+    /* The element `index` of the value read: an lvalue through a raw pointer, a copy */           \
+    /* where the value read is a copy. */                                                          \
+    template <typename Index, typename P = Self>                                                   \
+    VALDORAN_INLINE ::valdoran::detail::subscript_t<::valdoran::detail::read_t<P>, Index&&>        \
+    operator[](Index&& index) const {                                                              \
+        return ::valdoran::detail::subscript(*this, static_cast<Index&&>(index));                  \
+    }
+
+// NOLINTEND(cppcoreguidelines-macro-usage,bugprone-macro-parentheses)
 
 #endif  // VALDORAN_DETAIL_READABLE_HPP

@@ -6,6 +6,8 @@
 
 // The few helpers of <utility> that the library uses, written out: <utility>
 // would be most of the preprocessed size of a unit that includes the library.
+// Values are forwarded and moved with a plain `static_cast<V&&>`, which a
+// debug build does not turn into a call.
 
 namespace valdoran::detail {
 
@@ -13,17 +15,12 @@ template <typename T>
 std::add_rvalue_reference_t<T> declval() noexcept;
 
 template <typename T>
-constexpr T&& forward(std::remove_reference_t<T>& value) noexcept {
-    return static_cast<T&&>(value);
-}
-
-template <typename T>
-constexpr std::remove_reference_t<T>&& move(T&& value) noexcept {
-    return static_cast<std::remove_reference_t<T>&&>(value);
-}
-
-template <typename T>
 using remove_cvref_t = std::remove_cv_t<std::remove_reference_t<T>>;
+
+// False, but only once `T` is known: for a static_assert that must fire only
+// in the instantiation that is used.
+template <typename T>
+inline constexpr bool always_false_v = false;
 
 }  // namespace valdoran::detail
 

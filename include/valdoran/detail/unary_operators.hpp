@@ -4,24 +4,31 @@
 
 #include <type_traits>
 
+#include "valdoran/detail/hints.hpp"
+#include "valdoran/detail/property_kind.hpp"
 #include "valdoran/detail/readable.hpp"
 #include "valdoran/detail/type_helpers.hpp"
 
-namespace valdoran::detail {
+// The unary operators of a property, a class type's member ones included:
+// each reads the property once and applies the value's operator. Declared
+// once for all kinds, as the binary operators are; on a write-only property
+// each is chosen and refuses the read.
 
-// The unary operators of a readable property, a class type's member ones
-// included: each reads the property once and applies the value's operator.
-// Declared once for all kinds, as the binary operators are.
+namespace valdoran {
+namespace detail {
 
 template <typename P>
-using readable_t = std::enable_if_t<is_readable_property_v<P>, int>;
+using property_t = std::enable_if_t<is_property_v<P>, int>;
+
+}  // namespace detail
 
 // NOLINTBEGIN(cppcoreguidelines-macro-usage,bugprone-macro-parentheses): four operators, one
 // definition.
-#define VALDORAN_DETAIL_UNARY(op)                                                    \
-    template <typename P, readable_t<P> = 0>                                         \
-    auto operator op(const P& property)->decltype(op detail::read_value(property)) { \
-        return op detail::read_value(property);                                      \
+#define VALDORAN_DETAIL_UNARY(op)                             \
+    template <typename P, detail::property_t<P> = 0>          \
+    VALDORAN_INLINE auto operator op(const P& property)       \
+        ->decltype(op detail::declval<detail::read_t<P>>()) { \
+        return op detail::access::read(property);             \
     }
 
 VALDORAN_DETAIL_UNARY(+)
@@ -34,13 +41,14 @@ VALDORAN_DETAIL_UNARY(~)
 /// Dereferences the value read: through a raw pointer an lvalue (`*p = 5`
 /// writes the pointee), and from a value read by copy (an optional, a smart
 /// pointer, an iterator) a copy, as a reference into it would dangle.
-template <typename P, readable_t<P> = 0>
-auto operator*(const P& property)
-    -> out_of_t<read_t<P>, decltype(*detail::declval<view_t<read_t<P>>>())> {
-    view_t<read_t<P>> value = detail::read_value(property);
+template <typename P, detail::property_t<P> = 0>
+VALDORAN_INLINE auto operator*(const P& property)
+    -> detail::out_of_t<detail::read_t<P>,
+                        decltype(*detail::declval<detail::view_t<detail::read_t<P>>>())> {
+    detail::view_t<detail::read_t<P>> value = detail::access::read(property);
     return *value;
 }
 
-}  // namespace valdoran::detail
+}  // namespace valdoran
 
 #endif  // VALDORAN_DETAIL_UNARY_OPERATORS_HPP

@@ -15,6 +15,11 @@
 
 namespace valdoran::detail {
 
+inline constexpr const char* read_only_unbound_message =
+    "ERROR: Invalid use of the class ROProperty, my_object is not initialized.";
+inline constexpr const char* write_only_unbound_message =
+    "ERROR: Invalid use of the class WOProperty, my_object is not initialized.";
+
 // Out of line and cold, so that the error adds nothing to the inlined hot
 // path beyond the null test and its branch.
 [[noreturn]] VALDORAN_COLD inline void throw_unbound(const char* message) {

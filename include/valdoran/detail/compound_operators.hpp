@@ -1,0 +1,167 @@
+// SPDX-License-Identifier: BSL-1.0
+#ifndef VALDORAN_DETAIL_COMPOUND_OPERATORS_HPP
+#define VALDORAN_DETAIL_COMPOUND_OPERATORS_HPP
+
+#include <type_traits>
+
+#include "valdoran/detail/hints.hpp"
+#include "valdoran/detail/property_kind.hpp"
+#include "valdoran/detail/readable.hpp"
+#include "valdoran/detail/type_helpers.hpp"
+
+// Compound assignment and increments for the kinds that can be read and
+// written. Each is one `get`, the operation on the copy, and one `set`, so
+// the owner's setter (or a derived class's `set`) sees the result and may
+// adjust it. Each exists exactly when the value type supports the operation;
+// on a read-only or a write-only property it is chosen and refuses, with one
+// short message.
+//
+// As for a compiler-supported property, `E op= E2` reads `E2` before `E` (the
+// right operand of an assignment comes first), and the value of `E op= v`
+// and of `++E` is what `set` returned, with no further read.
+//
+// They are free templates found by argument-dependent lookup, as the other
+// operators are, so that a new property type costs them nothing to compile.
+
+namespace valdoran {
+namespace detail {
+
+template <typename P>
+using plain_value_t = remove_cvref_t<typename P::value_type>;
+
+// An operand as the operation sees it: a property's read, or the value itself.
+template <typename U, bool = is_property_v<U>>
+struct operand_type {
+    using type = U&&;
+};
+
+template <typename U>
+struct operand_type<U, true> {
+    using type = read_t<U>;
+};
+
+template <typename U>
+using operand_t = typename operand_type<U>::type;
+
+// What `set` returns on a property that is read and written; nothing on the
+// others, which the operators refuse.
+template <typename P, bool = kind_of_t<P>::readable&& kind_of_t<P>::writable>
+struct set_result_of {
+    using type = void;
+};
+
+template <typename P>
+struct set_result_of<P, true> {
+    using type = decltype(declval<P&>().set(declval<plain_value_t<P>>()));
+};
+
+template <typename P>
+using set_result_of_t = typename set_result_of<P>::type;
+
+// `Result` where `P` is a property and `Check`, the operation on its value,
+// is well formed (it is `void` then).
+template <typename P, typename Check, typename Result>
+using if_property_t = std::enable_if_t<is_property_v<P> && std::is_void_v<Check>, Result>;
+
+/// Whether `P` is both read and written, refusing it with its message if not.
+template <typename P>
+constexpr bool reads_and_writes() {
+    static_assert(kind_of_t<P>::writable, VALDORAN_DETAIL_READ_ONLY);
+    static_assert(kind_of_t<P>::readable, VALDORAN_DETAIL_WRITE_ONLY);
+    return kind_of_t<P>::readable && kind_of_t<P>::writable;
+}
+
+}  // namespace detail
+
+// NOLINTBEGIN(cppcoreguidelines-macro-usage,bugprone-macro-parentheses): the compound operators and
+// their checks.
+#define VALDORAN_DETAIL_COMPOUND_CHECK(compound)               \
+    decltype(void(detail::declval<detail::plain_value_t<P>&>() \
+                      compound detail::declval<detail::operand_t<U>>()))
+
+// On arithmetic operands `a op= b` is `a = a op b` converted back to the
+// value type; the conversion is spelled out so that it warns nowhere, as the
+// property cannot know whether the caller's value fits.
+#define VALDORAN_DETAIL_COMPOUND_STEP(compound, binary, right)                          \
+    if constexpr (std::is_arithmetic_v<value> &&                                        \
+                  std::is_arithmetic_v<detail::remove_cvref_t<detail::operand_t<U>>>) { \
+        current = static_cast<value>(current binary right);                             \
+    } else {                                                                            \
+        current compound right;                                                         \
+    }
+
+// `U` defaults to the value type so that a braced list (`p += {1, 2}`) is
+// one. Ten operators, one definition.
+#define VALDORAN_DETAIL_COMPOUND(compound, binary)                                         \
+    template <typename P, typename U = detail::plain_value_t<P>>                           \
+    VALDORAN_INLINE auto operator compound(P& property, U&& operand)                       \
+        ->detail::if_property_t<P, VALDORAN_DETAIL_COMPOUND_CHECK(compound),               \
+                                detail::set_result_of_t<P>> {                              \
+        if constexpr (detail::reads_and_writes<P>()) {                                     \
+            using value = detail::plain_value_t<P>;                                        \
+            if constexpr (detail::is_property_v<U>) {                                      \
+                detail::operand_t<U> right = detail::access::read(operand);                \
+                value current = property.get();                                            \
+                VALDORAN_DETAIL_COMPOUND_STEP(compound, binary,                            \
+                                              static_cast<detail::operand_t<U>&&>(right))  \
+                return property.set(static_cast<value&&>(current));                        \
+            } else {                                                                       \
+                value current = property.get();                                            \
+                VALDORAN_DETAIL_COMPOUND_STEP(compound, binary, static_cast<U&&>(operand)) \
+                return property.set(static_cast<value&&>(current));                        \
+            }                                                                              \
+        }                                                                                  \
+    }
+
+VALDORAN_DETAIL_COMPOUND(+=, +)
+VALDORAN_DETAIL_COMPOUND(-=, -)
+VALDORAN_DETAIL_COMPOUND(*=, *)
+VALDORAN_DETAIL_COMPOUND(/=, /)
+VALDORAN_DETAIL_COMPOUND(%=, %)
+VALDORAN_DETAIL_COMPOUND(&=, &)
+VALDORAN_DETAIL_COMPOUND(|=, |)
+VALDORAN_DETAIL_COMPOUND(^=, ^)
+VALDORAN_DETAIL_COMPOUND(<<=, <<)
+VALDORAN_DETAIL_COMPOUND(>>=, >>)
+#undef VALDORAN_DETAIL_COMPOUND
+#undef VALDORAN_DETAIL_COMPOUND_STEP
+#undef VALDORAN_DETAIL_COMPOUND_CHECK
+
+#define VALDORAN_DETAIL_STEP(step)                                                                 \
+    /* Prefix: reads, steps the copy, writes it; returns what `set` returned. */                   \
+    template <typename P>                                                                          \
+    VALDORAN_INLINE auto operator step(P& property)                                                \
+        ->detail::if_property_t<P,                                                                 \
+                                decltype(void(step detail::declval<detail::plain_value_t<P>&>())), \
+                                detail::set_result_of_t<P>> {                                      \
+        if constexpr (detail::reads_and_writes<P>()) {                                             \
+            detail::plain_value_t<P> current = property.get();                                     \
+            step current;                                                                          \
+            return property.set(static_cast<detail::plain_value_t<P>&&>(current));                 \
+        }                                                                                          \
+    }                                                                                              \
+    /* Postfix: as prefix, but returns the value read. */                                          \
+    template <typename P>                                                                          \
+    VALDORAN_INLINE auto operator step(P& property, int)                                           \
+        ->detail::if_property_t<P,                                                                 \
+                                decltype(void(step detail::declval<detail::plain_value_t<P>&>())), \
+                                detail::plain_value_t<P>> {                                        \
+        if constexpr (detail::reads_and_writes<P>()) {                                             \
+            detail::plain_value_t<P> previous = property.get();                                    \
+            detail::plain_value_t<P> current = previous;                                           \
+            step current;                                                                          \
+            (void)property.set(static_cast<detail::plain_value_t<P>&&>(current));                  \
+            return previous;                                                                       \
+        } else {                                                                                   \
+            return detail::declval<detail::plain_value_t<P>>();                                    \
+        }                                                                                          \
+    }
+
+VALDORAN_DETAIL_STEP(++)
+VALDORAN_DETAIL_STEP(--)
+#undef VALDORAN_DETAIL_STEP
+// NOLINTEND(cppcoreguidelines-macro-usage,bugprone-macro-parentheses)
+
+}  // namespace valdoran
+
+#endif  // VALDORAN_DETAIL_COMPOUND_OPERATORS_HPP

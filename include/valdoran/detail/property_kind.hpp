@@ -1,0 +1,61 @@
+// SPDX-License-Identifier: BSL-1.0
+#ifndef VALDORAN_DETAIL_PROPERTY_KIND_HPP
+#define VALDORAN_DETAIL_PROPERTY_KIND_HPP
+
+#include <type_traits>
+
+namespace valdoran::detail {
+
+// What a property kind can do. Each kind names its own as the member type
+// `valdoran_property_kind`, which classes derived from it inherit; the
+// operators use it to find the properties among their arguments.
+//
+// A member type rather than a common empty base class: two empty members
+// whose base classes are of one type cannot share an address, so such a base
+// would give every zero-storage property a byte of its owner.
+template <bool Readable, bool Writable, bool Accessor>
+struct property_kind {
+    static constexpr bool readable = Readable;
+    static constexpr bool writable = Writable;
+    // An accessor property calls its owner's accessors; a value property
+    // keeps its own value.
+    static constexpr bool accessor = Accessor;
+};
+
+using read_only_kind = property_kind<true, false, true>;
+using write_only_kind = property_kind<false, true, true>;
+using read_write_kind = property_kind<true, true, true>;
+using value_kind = property_kind<true, true, false>;
+
+struct not_a_property : property_kind<false, false, false> {};
+
+template <typename P, typename = void>
+struct kind_of {
+    using type = not_a_property;
+};
+
+template <typename P>
+struct kind_of<P, std::void_t<typename P::valdoran_property_kind>> {
+    using type = typename P::valdoran_property_kind;
+};
+
+template <typename P>
+using kind_of_t = typename kind_of<std::remove_cv_t<std::remove_reference_t<P>>>::type;
+
+template <typename P>
+inline constexpr bool is_property_v = !std::is_same_v<kind_of_t<P>, not_a_property>;
+
+template <typename P>
+inline constexpr bool is_readable_property_v = kind_of_t<P>::readable;
+
+template <typename P>
+inline constexpr bool is_writable_property_v = kind_of_t<P>::writable;
+
+/// A property that calls a getter and a setter: assigned, swapped and
+/// copied through its accessors.
+template <typename P>
+inline constexpr bool is_read_write_accessor_v = std::is_same_v<kind_of_t<P>, read_write_kind>;
+
+}  // namespace valdoran::detail
+
+#endif  // VALDORAN_DETAIL_PROPERTY_KIND_HPP

@@ -1,0 +1,320 @@
+// SPDX-License-Identifier: BSL-1.0
+#ifndef VALDORAN_EMBEDDED_PROPERTIES_HPP
+#define VALDORAN_EMBEDDED_PROPERTIES_HPP
+
+#include <cstddef>
+#include <type_traits>
+
+#include "valdoran/detail/accessor_traits.hpp"
+#include "valdoran/detail/binary_operators.hpp"
+#include "valdoran/detail/compound_operators.hpp"
+#include "valdoran/detail/hints.hpp"
+#include "valdoran/detail/property_kind.hpp"
+#include "valdoran/detail/readable.hpp"
+#include "valdoran/detail/stream_extraction.hpp"
+#include "valdoran/detail/swap.hpp"
+#include "valdoran/detail/type_helpers.hpp"
+#include "valdoran/detail/unary_operators.hpp"
+
+// Accessor properties that store nothing: each finds its owner from its own
+// address, less its offset in the owner, which is a constant. They are empty
+// members that take no byte of the owner, so an owner keeps the size it has
+// without them, stays trivially copyable when its fields are, and each access
+// compiles to the hand-written accessor call. Unlike the kinds of
+// valdoran/accessor_properties.hpp they cannot be bound to another object:
+// each is a member of its owner, for its whole life.
+//
+// Declare them with the macros at the end of this file:
+//
+//     class Person {
+//         std::string name() const;
+//         void rename(std::string value);
+//     public:
+//         VALDORAN_RW(Person, Name, name, rename);
+//     };
+
+namespace valdoran {
+namespace detail {
+
+/// The offset of a property in its owner, from the type that `VALDORAN_PLACE`
+/// declares for it.
+template <typename Place>
+inline constexpr std::size_t offset_v = Place::offset();
+
+// The owner of the property at `property`, which lies `Offset` bytes into
+// its owner.
+//
+// Sound for a member: a non-static data member lies at one fixed offset from
+// the start of its class's object in every object of that class (only the
+// subobjects of a virtual base move, and `offsetof` refuses those), so the
+// property's address less that offset is the address of the object that
+// contains it. An embedded property exists only as such a member: it cannot
+// be copied or made anywhere but in its owner.
+template <typename Owner, std::size_t Offset>
+VALDORAN_INLINE Owner* owner_at(const void* property) noexcept {
+    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-const-cast,cppcoreguidelines-pro-bounds-pointer-arithmetic)
+    return static_cast<Owner*>(
+        static_cast<void*>(const_cast<char*>(static_cast<const char*>(property)) - Offset));
+}
+
+}  // namespace detail
+
+/// A read-only property that stores nothing: `get()` returns what `Getter`
+/// returns on the owner. `Getter` is as for `ROProperty`; `Place` says where
+/// the property lies in `Owner` (see `VALDORAN_PLACE`). Declared with
+/// `VALDORAN_RO(Owner, Name, getter)`.
+template <typename T, typename Owner, auto Getter, typename Place>
+class EmbeddedROProperty {
+    static_assert(detail::is_getter<T, Getter>(),
+                  "EmbeddedROProperty: Getter must be a member function of Owner that takes no "
+                  "arguments and returns a value convertible to T");
+    static_assert(detail::getter_keeps_reference<T, Getter>(),
+                  "EmbeddedROProperty: T is a reference, so Getter must return a reference to "
+                  "a T: a reference to the value it returns would dangle");
+
+public:
+    /// The type of the value the property stands for.
+    using value_type = T;
+    /// What the property can do, for the library's operators.
+    using valdoran_property_kind = detail::read_only_kind;
+
+    /// A member of its owner, which it finds from its own address.
+    EmbeddedROProperty() = default;
+
+    /// Returns the getter's result on the owner.
+    [[nodiscard]] VALDORAN_INLINE T get() const {
+        return (static_cast<detail::accessor_class_t<Getter>*>(
+                    detail::owner_at<Owner, detail::offset_v<Place>>(this))
+                    ->*Getter)();
+    }
+
+    /// Reads the property: the same as `get()`. The only implicit conversion.
+    VALDORAN_INLINE operator T() const { return get(); }  // NOLINT(google-explicit-constructor)
+
+    VALDORAN_DETAIL_READ_MEMBERS(EmbeddedROProperty)
+
+    /// A read-only property takes no write: refused at compile time.
+    template <
+        typename U,
+        std::enable_if_t<!std::is_same_v<detail::remove_cvref_t<U>, EmbeddedROProperty>, int> = 0>
+    void operator=(U&& /*value*/) {  // NOLINT(misc-unconventional-assign-operator)
+        static_assert(detail::always_false_v<U>, VALDORAN_DETAIL_READ_ONLY);
+    }
+
+private:
+    // Only the owner copies and assigns its properties, as part of copying and
+    // assigning itself; with nothing to copy, both are trivial.
+    friend Owner;
+    // The compiler quotes the declaration's line: its comment stays on it.
+    // clang-format off
+    EmbeddedROProperty(const EmbeddedROProperty&) = default;  // Not a value: write `T x = owner.Prop;` or `.get()`.
+    EmbeddedROProperty& operator=(const EmbeddedROProperty&) = default;  // Read-only: it takes no write.
+    // clang-format on
+
+    friend struct detail::access;
+    [[nodiscard]] VALDORAN_INLINE decltype(auto) read() const {
+        if constexpr (detail::reads_in_place_v<T, Getter>) {
+            return static_cast<detail::view_t<T>>(
+                (static_cast<detail::accessor_class_t<Getter>*>(
+                     detail::owner_at<Owner, detail::offset_v<Place>>(this))
+                     ->*Getter)());
+        } else {
+            return get();
+        }
+    }
+};
+
+/// A write-only property that stores nothing: `set(value)` passes `value` to
+/// `Setter` on the owner. `Setter` is as for `WOProperty`; `Place` as for
+/// `EmbeddedROProperty`. Declared with `VALDORAN_WO(Owner, Name, setter)`.
+template <typename T, typename Owner, auto Setter, typename Place>
+class EmbeddedWOProperty {
+    static_assert(detail::is_setter<T, Setter>(),
+                  "EmbeddedWOProperty: Setter must be a member function of Owner that takes one "
+                  "T by value, by const T& or by T&&");
+
+public:
+    /// The type of the value the property stands for.
+    using value_type = T;
+    /// What the property can do, for the library's operators.
+    using valdoran_property_kind = detail::write_only_kind;
+
+    /// A member of its owner, which it finds from its own address.
+    EmbeddedWOProperty() = default;
+
+    /// Calls the setter on the owner with `value`, which goes as it came: an
+    /// rvalue is moved into a setter that takes `T` by value or by `T&&`.
+    template <typename V = detail::remove_cvref_t<T>,
+              std::enable_if_t<detail::writes_v<EmbeddedWOProperty, T, V>, int> = 0>
+    VALDORAN_INLINE void set(V&& value) {
+        (void)detail::write<Setter, T>(detail::owner_at<Owner, detail::offset_v<Place>>(this),
+                                       static_cast<V&&>(value));
+    }
+
+    /// Writes the property: the same as `set(value)`. Returns the property,
+    /// as nothing can read it.
+    template <typename V = detail::remove_cvref_t<T>,
+              std::enable_if_t<detail::writes_v<EmbeddedWOProperty, T, V>, int> = 0>
+    VALDORAN_INLINE EmbeddedWOProperty& operator=(V&& value) {
+        (void)detail::write<Setter, T>(detail::owner_at<Owner, detail::offset_v<Place>>(this),
+                                       static_cast<V&&>(value));
+        return *this;
+    }
+
+private:
+    // Only the owner copies and assigns its properties, as part of copying and
+    // assigning itself; with nothing to copy, both are trivial.
+    friend Owner;
+    // The compiler quotes the declaration's line: its comment stays on it.
+    // clang-format off
+    EmbeddedWOProperty(const EmbeddedWOProperty&) = default;  // Write-only: there is no value to copy.
+    EmbeddedWOProperty& operator=(const EmbeddedWOProperty&) = default;  // Write-only: `other` cannot be read.
+    // clang-format on
+};
+
+/// A read-write property that stores nothing. `Getter` and `Setter` are as
+/// for `RWProperty`; `Place` as for `EmbeddedROProperty`. Declared with
+/// `VALDORAN_RW(Owner, Name, getter, setter)`.
+template <typename T, typename Owner, auto Getter, auto Setter, typename Place>
+class EmbeddedRWProperty {
+    static_assert(detail::is_getter<T, Getter>(),
+                  "EmbeddedRWProperty: Getter must be a member function of Owner that takes no "
+                  "arguments and returns a value convertible to T");
+    static_assert(detail::getter_keeps_reference<T, Getter>(),
+                  "EmbeddedRWProperty: T is a reference, so Getter must return a reference to "
+                  "a T: a reference to the value it returns would dangle");
+    static_assert(detail::is_read_write_setter<T, Setter>(),
+                  "EmbeddedRWProperty: Setter must be a member function of Owner that takes a "
+                  "const T&, a T by value or a T&&, and returns void or the value itself "
+                  "(a T, with or without const and reference)");
+
+public:
+    /// The type of the value the property stands for.
+    using value_type = T;
+    /// What the property can do, for the library's operators.
+    using valdoran_property_kind = detail::read_write_kind;
+
+    /// What `set` and `=` return, as for `RWProperty`.
+    using set_result_type = detail::set_result_t<T, Setter>;
+
+    /// A member of its owner, which it finds from its own address.
+    EmbeddedRWProperty() = default;
+
+    /// Returns the getter's result on the owner.
+    [[nodiscard]] VALDORAN_INLINE T get() const {
+        return (static_cast<detail::accessor_class_t<Getter>*>(
+                    detail::owner_at<Owner, detail::offset_v<Place>>(this))
+                    ->*Getter)();
+    }
+
+    /// Calls the setter on the owner with `value` and returns its result, as
+    /// `RWProperty::set` does.
+    template <typename V = detail::remove_cvref_t<T>,
+              std::enable_if_t<detail::writes_v<EmbeddedRWProperty, T, V> ||
+                                   std::is_same_v<V, EmbeddedRWProperty&>,
+                               int> = 0>
+    VALDORAN_INLINE set_result_type set(V&& value) {
+        return detail::write<Setter, T>(detail::owner_at<Owner, detail::offset_v<Place>>(this),
+                                        static_cast<V&&>(value));
+    }
+
+    /// Writes the property, as `RWProperty`'s `=` does: from another property
+    /// of this type (`a.Name = b.Name`), one read of it and one write of this.
+    template <typename V = detail::remove_cvref_t<T>,
+              std::enable_if_t<detail::writes_v<EmbeddedRWProperty, T, V> ||
+                                   std::is_same_v<V, EmbeddedRWProperty&>,
+                               int> = 0>
+    // NOLINTNEXTLINE(misc-unconventional-assign-operator,cppcoreguidelines-c-copy-assignment-signature)
+    VALDORAN_INLINE set_result_type operator=(V&& value) {
+        return detail::write<Setter, T>(detail::owner_at<Owner, detail::offset_v<Place>>(this),
+                                        static_cast<V&&>(value));
+    }
+
+    /// Reads the property: the same as `get()`. The only implicit conversion.
+    VALDORAN_INLINE operator T() const { return get(); }  // NOLINT(google-explicit-constructor)
+
+    VALDORAN_DETAIL_READ_MEMBERS(EmbeddedRWProperty)
+
+private:
+    // Only the owner copies and assigns its properties, as part of copying and
+    // assigning itself; with nothing to copy, both are trivial. From a const
+    // property, or from an rvalue, `a.P = b.P` would be that no-op, so it is
+    // refused outside the owner.
+    friend Owner;
+    // The compiler quotes the declaration's line: its comment stays on it.
+    // clang-format off
+    EmbeddedRWProperty(const EmbeddedRWProperty&) = default;  // Not a value: write `T x = owner.Prop;` or `.get()`.
+    EmbeddedRWProperty& operator=(const EmbeddedRWProperty&) = default;  // Write `a.P = b.P.get();`: this source is const or about to be moved from.
+    // clang-format on
+
+    friend struct detail::access;
+    [[nodiscard]] VALDORAN_INLINE decltype(auto) read() const {
+        if constexpr (detail::reads_in_place_v<T, Getter>) {
+            return static_cast<detail::view_t<T>>(
+                (static_cast<detail::accessor_class_t<Getter>*>(
+                     detail::owner_at<Owner, detail::offset_v<Place>>(this))
+                     ->*Getter)());
+        } else {
+            return get();
+        }
+    }
+};
+
+}  // namespace valdoran
+
+// NOLINTBEGIN(cppcoreguidelines-macro-usage,bugprone-macro-parentheses,bugprone-reserved-identifier):
+// a declaration that names its own member can only be a macro.
+
+/// Declares, inside `Owner`, the type `valdoran_place_<Name>` that tells an
+/// embedded property named `Name` where it lies in `Owner`. `offsetof` is
+/// read in a member function's body, where `Owner` is complete; its warning
+/// for a class that is not standard-layout is silenced here only, as the
+/// offset of a member outside a virtual base is fixed in every object.
+#define VALDORAN_PLACE(Owner, Name)                                                      \
+    struct valdoran_place_##Name {                                                       \
+        VALDORAN_DETAIL_OFFSETOF_WARNING_OFF                                             \
+        static constexpr std::size_t offset() noexcept { return offsetof(Owner, Name); } \
+        VALDORAN_DETAIL_OFFSETOF_WARNING_ON                                              \
+    }
+
+#if defined(__GNUC__) || defined(__clang__)
+#define VALDORAN_DETAIL_OFFSETOF_WARNING_OFF \
+    _Pragma("GCC diagnostic push") _Pragma("GCC diagnostic ignored \"-Winvalid-offsetof\"")
+#define VALDORAN_DETAIL_OFFSETOF_WARNING_ON _Pragma("GCC diagnostic pop")
+#else
+#define VALDORAN_DETAIL_OFFSETOF_WARNING_OFF
+#define VALDORAN_DETAIL_OFFSETOF_WARNING_ON
+#endif
+
+/// Declares, inside `Owner`, a read-only property `Name` that stores nothing
+/// and reads through the member function `getter`; its value type is what
+/// `getter` returns, without const or reference. Write it after `getter`.
+#define VALDORAN_RO(Owner, Name, getter)                                           \
+    VALDORAN_PLACE(Owner, Name);                                                   \
+    VALDORAN_NO_UNIQUE_ADDRESS ::valdoran::EmbeddedROProperty<                     \
+        ::valdoran::detail::getter_value_t<&Owner::getter>, Owner, &Owner::getter, \
+        valdoran_place_##Name>                                                     \
+        Name
+
+/// Declares, inside `Owner`, a write-only property `Name` that stores nothing
+/// and writes through the member function `setter`; its value type is what
+/// `setter` takes, without const or reference. Write it after `setter`.
+#define VALDORAN_WO(Owner, Name, setter)                                           \
+    VALDORAN_PLACE(Owner, Name);                                                   \
+    VALDORAN_NO_UNIQUE_ADDRESS ::valdoran::EmbeddedWOProperty<                     \
+        ::valdoran::detail::setter_value_t<&Owner::setter>, Owner, &Owner::setter, \
+        valdoran_place_##Name>                                                     \
+        Name
+
+/// Declares, inside `Owner`, a read-write property `Name` that stores nothing
+/// and reads through `getter` and writes through `setter`; its value type is
+/// what `getter` returns, without const or reference. Write it after both.
+#define VALDORAN_RW(Owner, Name, getter, setter)                                                   \
+    VALDORAN_PLACE(Owner, Name);                                                                   \
+    VALDORAN_NO_UNIQUE_ADDRESS ::valdoran::EmbeddedRWProperty<                                     \
+        ::valdoran::detail::getter_value_t<&Owner::getter>, Owner, &Owner::getter, &Owner::setter, \
+        valdoran_place_##Name>                                                                     \
+        Name
+// NOLINTEND(cppcoreguidelines-macro-usage,bugprone-macro-parentheses,bugprone-reserved-identifier)
+
+#endif  // VALDORAN_EMBEDDED_PROPERTIES_HPP
