@@ -1,0 +1,93 @@
+// Accessors as real classes have them: virtual ones overridden in a derived
+// class, setters that return nothing, setters that take their value in any
+// of the three ways. Both families of accessor properties take them all.
+
+#include "valdoran/properties.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+
+namespace {
+
+// A base whose accessors are virtual; its properties must reach a derived
+// class's overrides, as the hand-written calls would.
+class Account {
+public:
+    virtual ~Account() = default;
+    [[nodiscard]] virtual long balance() const { return my_balance; }
+    virtual void deposit(long amount) { my_balance += amount; }
+    [[nodiscard]] virtual std::string owner() const { return my_owner; }
+    virtual std::string rename(const std::string& name) {
+        my_owner = name;
+        return my_owner;
+    }
+
+    valdoran::ROProperty<long, Account, &Account::balance> Balance{this};
+    valdoran::WOProperty<long, Account, &Account::deposit> Deposit{this};
+    valdoran::RWProperty<std::string, Account, &Account::owner, &Account::rename> Owner{this};
+    VALDORAN_RO(Account, EmbeddedBalance, balance);
+    VALDORAN_WO(Account, EmbeddedDeposit, deposit);
+    VALDORAN_RW(Account, EmbeddedOwner, owner, rename);
+
+protected:
+    long my_balance = 0;
+    std::string my_owner = "nobody";
+};
+
+class Savings final : public Account {
+public:
+    [[nodiscard]] long balance() const override { return my_balance + 5; }  // interest
+    void deposit(long amount) override { my_balance += 2 * amount; }
+    [[nodiscard]] std::string owner() const override { return "savings of " + my_owner; }
+    std::string rename(const std::string& name) override { return Account::rename(name + "!"); }
+};
+
+TEST(AccessorShapes, VirtualAccessorsReachTheOverrides) {
+    Savings savings;
+    Account& account = savings;
+    account.Deposit = 10;
+    account.EmbeddedDeposit = 1;
+    EXPECT_EQ(account.Balance.get(), 2 * 10 + 2 * 1 + 5);
+    EXPECT_EQ(account.EmbeddedBalance.get(), 27);
+    EXPECT_EQ(account.Owner = "Ada", "Ada!") << "what the overriding setter returned";
+    EXPECT_EQ(account.Owner.get(), "savings of Ada!");
+    account.EmbeddedOwner = "Bob";
+    EXPECT_EQ(account.EmbeddedOwner.get(), "savings of Bob!");
+}
+
+// A class as legacy code writes it: setters that return nothing.
+class Legacy {
+    [[nodiscard]] int count() const { return my_count; }
+    void set_count(int value) {
+        ++sets;
+        my_count = value;
+    }
+
+    int my_count = 1;
+
+public:
+    int sets = 0;
+    valdoran::RWProperty<int, Legacy, &Legacy::count, &Legacy::set_count> Count{this};
+    VALDORAN_RW(Legacy, EmbeddedCount, count, set_count);
+};
+
+TEST(AccessorShapes, ReadWritePropertiesTakeSettersThatReturnNothing) {
+    Legacy legacy;
+    legacy.Count = 5;
+    legacy.Count += 2;
+    ++legacy.Count;
+    EXPECT_EQ(legacy.Count, 8);
+    legacy.EmbeddedCount = 10;
+    legacy.EmbeddedCount -= 3;
+    legacy.EmbeddedCount++;
+    EXPECT_EQ(legacy.EmbeddedCount, 8);
+    EXPECT_EQ(legacy.sets, 6) << "one set per write";
+    static_assert(std::is_void_v<decltype(legacy.Count = 1)>);
+    static_assert(std::is_void_v<decltype(legacy.EmbeddedCount.set(1))>);
+    static_assert(std::is_void_v<decltype(++legacy.Count)>);
+    static_assert(std::is_same_v<decltype(legacy.Count++), int>, "postfix: the value read");
+}
+
+}  // namespace

@@ -1,0 +1,157 @@
+// Embedded properties store nothing: an owner keeps its size and its
+// trivial copies, and every property finds its own owner, whatever the
+// owner's shape.
+
+#include "valdoran/embedded_properties.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <type_traits>
+#include <vector>
+
+namespace {
+
+// Fields only: what every owner below must stay the same as.
+struct Plain {
+    int x = 1;
+    int y = 2;
+    int z = 3;
+    int w = 4;
+};
+
+struct FourReadOnly : Plain {
+    [[nodiscard]] int get_x() const { return x; }
+    [[nodiscard]] int get_y() const { return y; }
+    [[nodiscard]] int get_z() const { return z; }
+    [[nodiscard]] int get_w() const { return w; }
+    VALDORAN_RO(FourReadOnly, X, get_x);
+    VALDORAN_RO(FourReadOnly, Y, get_y);
+    VALDORAN_RO(FourReadOnly, Z, get_z);
+    VALDORAN_RO(FourReadOnly, W, get_w);
+};
+
+// Properties first and last, between private fields: not standard-layout.
+class Mixed {
+    [[nodiscard]] int get_x() const { return my_x; }
+    void set_x(int value) { my_x = value; }
+    void set_y(int value) { my_y = value; }
+
+public:
+    VALDORAN_RW(Mixed, X, get_x, set_x);
+
+private:
+    int my_x = 0;
+    int my_y = 0;
+
+public:
+    VALDORAN_WO(Mixed, Y, set_y);
+    [[nodiscard]] int y() const { return my_y; }
+};
+
+// A base that declares the properties, used through a derived owner.
+class Shape {
+public:
+    virtual ~Shape() = default;
+    [[nodiscard]] virtual double area() const { return 0.0; }
+    virtual void scale(double factor) { my_factor = factor; }
+    [[nodiscard]] double factor() const { return my_factor; }
+
+    VALDORAN_RO(Shape, Area, area);
+    VALDORAN_WO(Shape, Scale, scale);
+
+private:
+    double my_factor = 1.0;
+};
+
+class Square final : public Shape {
+public:
+    explicit Square(double side) : my_side(side) {}
+    [[nodiscard]] double area() const override { return my_side * my_side; }
+    void scale(double factor) override { my_side *= factor; }
+
+private:
+    double my_side;
+};
+
+// A class template owner, naming itself by its injected name.
+template <typename T>
+class Box {
+    [[nodiscard]] const T& value() const { return my_value; }
+    void put(T value) { my_value = value; }
+
+    T my_value{};
+
+public:
+    VALDORAN_RW(Box, Value, value, put);
+};
+
+// An owner that is a member of another class, after other members.
+struct Scene {
+    std::string title = "scene";
+    Box<int> first;
+    Box<std::string> second;
+    FourReadOnly corner;
+};
+
+static_assert(sizeof(FourReadOnly) == sizeof(Plain));
+static_assert(sizeof(Mixed) == 2 * sizeof(int));
+static_assert(sizeof(Box<int>) == sizeof(int) && sizeof(Box<std::string>) == sizeof(std::string));
+static_assert(sizeof(Square) == sizeof(void*) + 2 * sizeof(double));
+static_assert(std::is_trivially_copyable_v<FourReadOnly> && std::is_trivially_copyable_v<Mixed> &&
+              std::is_trivially_copyable_v<Box<int>>);
+static_assert(!std::is_trivially_copyable_v<Box<std::string>>, "as its field is not");
+
+TEST(EmbeddedProperty, EveryPropertyReachesItsOwnField) {
+    FourReadOnly corner;
+    corner.z = 30;
+    EXPECT_EQ(corner.X + corner.Y + corner.Z + corner.W, 1 + 2 + 30 + 4);
+
+    Mixed mixed;
+    mixed.X = 5;
+    mixed.Y = 6;
+    EXPECT_EQ(mixed.X, 5);
+    EXPECT_EQ(mixed.y(), 6);
+}
+
+TEST(EmbeddedProperty, VirtualAccessorsReachTheOverride) {
+    Square square(3.0);
+    Shape& shape = square;
+    EXPECT_EQ(shape.Area, 9.0);
+    shape.Scale = 2.0;  // Square::scale, not Shape::scale
+    EXPECT_EQ(square.Area.get(), 36.0);
+    EXPECT_EQ(square.factor(), 1.0);
+}
+
+TEST(EmbeddedProperty, ClassTemplateOwnersAndOwnersInsideOthers) {
+    Scene scene;
+    scene.first.Value = 7;
+    scene.second.Value = "two";
+    scene.corner.w = 40;
+    EXPECT_EQ(scene.first.Value, 7);
+    EXPECT_EQ(scene.second.Value, "two");
+    EXPECT_EQ(scene.corner.W, 40);
+
+    Scene copy = scene;
+    copy.first.Value += 1;
+    copy.second.Value += "!";
+    EXPECT_EQ(copy.first.Value, 8);
+    EXPECT_EQ(copy.second.Value, "two!");
+    EXPECT_EQ(scene.first.Value, 7) << "the copy's properties act on the copy";
+    EXPECT_EQ(scene.second.Value, "two");
+}
+
+TEST(EmbeddedProperty, TriviallyCopiedOwnersInAVector) {
+    std::vector<FourReadOnly> corners(3);
+    for (int i = 0; i < 100; ++i) {
+        FourReadOnly corner;
+        corner.x = i;
+        corners.push_back(corner);  // reallocates: copied as bytes
+    }
+    corners.erase(corners.begin(), corners.begin() + 3);
+    for (int i = 0; i < 100; ++i) {
+        ASSERT_EQ(corners[static_cast<std::size_t>(i)].X, i);
+    }
+}
+
+}  // namespace
