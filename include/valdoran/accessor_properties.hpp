@@ -54,14 +54,18 @@ public:
     /// What the property can do, for the library's operators.
     using valdoran_property_kind = detail::read_only_kind;
 
-    /// Unbound: `get()` throws until `bind(owner)` is called.
-    ROProperty() = default;
-
-    /// Bound to `owner` from the start.
-    explicit ROProperty(Owner* owner) noexcept : my_object(owner) {}
+    /// Bound to `owner` from the start; unbound by default, and then `get()`
+    /// throws until `bind(owner)` is called. (One constructor for both, so
+    /// that a property type carries one in the debug information.)
+    explicit ROProperty(Owner* owner = nullptr) noexcept : my_object(owner) {}
 
     /// Makes `owner` the object whose getter is called; the owner is not owned.
-    void bind(Owner* owner) noexcept { my_object = owner; }
+    /// (A template only so that a property type that is never rebound carries
+    /// none of it in the debug information.)
+    template <int = 0>
+    void bind(Owner* owner) noexcept {
+        my_object = owner;
+    }
 
     /// Returns the getter's result on the owner.
     /// \throws std::logic_error if the property is not bound.
@@ -69,11 +73,18 @@ public:
         if (VALDORAN_UNLIKELY(my_object == nullptr)) {
             detail::throw_unbound(detail::read_only_unbound_message);
         }
-        return (static_cast<detail::accessor_class_t<Getter>*>(my_object)->*Getter)();
+        return (static_cast<decltype(detail::class_of(Getter))>(my_object)->*Getter)();
     }
 
     /// Reads the property: the same as `get()`. The only implicit conversion.
-    VALDORAN_INLINE operator T() const { return get(); }  // NOLINT(google-explicit-constructor)
+    /// (Each access calls the accessor itself, rather than through `get()`,
+    /// so that a debug build has no layer of the library's to run.)
+    VALDORAN_INLINE operator T() const {  // NOLINT(google-explicit-constructor)
+        if (VALDORAN_UNLIKELY(my_object == nullptr)) {
+            detail::throw_unbound(detail::read_only_unbound_message);
+        }
+        return (static_cast<decltype(detail::class_of(Getter))>(my_object)->*Getter)();
+    }
 
     VALDORAN_DETAIL_READ_MEMBERS(ROProperty)
 
@@ -97,20 +108,23 @@ private:
     ROProperty& operator=(const ROProperty& /*other*/) noexcept { return *this; }  // Read-only: it takes no write.
     // clang-format on
 
+    // A template, so that it is instantiated, and described in the debug
+    // information, only where an operator reads the property.
     friend struct detail::access;
+    template <int = 0>
     [[nodiscard]] VALDORAN_INLINE decltype(auto) read() const {
         if constexpr (detail::reads_in_place_v<T, Getter>) {
             if (VALDORAN_UNLIKELY(my_object == nullptr)) {
                 detail::throw_unbound(detail::read_only_unbound_message);
             }
             return static_cast<detail::view_t<T>>(
-                (static_cast<detail::accessor_class_t<Getter>*>(my_object)->*Getter)());
+                (static_cast<decltype(detail::class_of(Getter))>(my_object)->*Getter)());
         } else {
             return get();
         }
     }
 
-    Owner* my_object = nullptr;
+    Owner* my_object;
 };
 
 /// A write-only property: `set(value)` passes `value` to `Setter` on the
@@ -128,14 +142,18 @@ public:
     /// What the property can do, for the library's operators.
     using valdoran_property_kind = detail::write_only_kind;
 
-    /// Unbound: `set()` throws until `bind(owner)` is called.
-    WOProperty() = default;
-
-    /// Bound to `owner` from the start.
-    explicit WOProperty(Owner* owner) noexcept : my_object(owner) {}
+    /// Bound to `owner` from the start; unbound by default, and then `set()`
+    /// throws until `bind(owner)` is called. (One constructor for both, so
+    /// that a property type carries one in the debug information.)
+    explicit WOProperty(Owner* owner = nullptr) noexcept : my_object(owner) {}
 
     /// Makes `owner` the object whose setter is called; the owner is not owned.
-    void bind(Owner* owner) noexcept { my_object = owner; }
+    /// (A template only so that a property type that is never rebound carries
+    /// none of it in the debug information.)
+    template <int = 0>
+    void bind(Owner* owner) noexcept {
+        my_object = owner;
+    }
 
     /// Calls the setter on the owner with `value`, which goes as it came: an
     /// rvalue is moved into a setter that takes `T` by value or by `T&&`.
@@ -146,7 +164,8 @@ public:
         if (VALDORAN_UNLIKELY(my_object == nullptr)) {
             detail::throw_unbound(detail::write_only_unbound_message);
         }
-        (void)detail::write<Setter, T>(my_object, static_cast<V&&>(value));
+        (void)(static_cast<decltype(detail::class_of(Setter))>(my_object)->*Setter)(
+            static_cast<detail::passed_t<Setter, T, V>>(static_cast<V&&>(value)));
     }
 
     /// Writes the property: the same as `set(value)`. Returns the property,
@@ -154,7 +173,11 @@ public:
     template <typename V = detail::remove_cvref_t<T>,
               std::enable_if_t<detail::writes_v<WOProperty, T, V>, int> = 0>
     VALDORAN_INLINE WOProperty& operator=(V&& value) {
-        set(static_cast<V&&>(value));
+        if (VALDORAN_UNLIKELY(my_object == nullptr)) {
+            detail::throw_unbound(detail::write_only_unbound_message);
+        }
+        (void)(static_cast<decltype(detail::class_of(Setter))>(my_object)->*Setter)(
+            static_cast<detail::passed_t<Setter, T, V>>(static_cast<V&&>(value)));
         return *this;
     }
 
@@ -171,7 +194,7 @@ private:
     WOProperty& operator=(const WOProperty& /*other*/) noexcept { return *this; }  // Write-only: `other` cannot be read.
     // clang-format on
 
-    Owner* my_object = nullptr;
+    Owner* my_object;
 };
 
 /// A read-write property, bound to its owner when it is constructed.
@@ -207,7 +230,7 @@ public:
 
     /// Returns the getter's result on the owner.
     [[nodiscard]] VALDORAN_INLINE T get() const {
-        return (static_cast<detail::accessor_class_t<Getter>*>(my_object)->*Getter)();
+        return (static_cast<decltype(detail::class_of(Getter))>(my_object)->*Getter)();
     }
 
     /// Calls the setter on the owner with `value` and returns its result. The
@@ -217,7 +240,8 @@ public:
               std::enable_if_t<detail::writes_v<RWProperty, T, V> || std::is_same_v<V, RWProperty&>,
                                int> = 0>
     VALDORAN_INLINE set_result_type set(V&& value) {
-        return detail::write<Setter, T>(my_object, static_cast<V&&>(value));
+        return (static_cast<decltype(detail::class_of(Setter))>(my_object)->*Setter)(
+            static_cast<detail::passed_t<Setter, T, V>>(static_cast<V&&>(value)));
     }
 
     /// Writes the property: the same as `set(value)`, and its value is what
@@ -229,11 +253,14 @@ public:
                                int> = 0>
     // NOLINTNEXTLINE(misc-unconventional-assign-operator,cppcoreguidelines-c-copy-assignment-signature)
     VALDORAN_INLINE set_result_type operator=(V&& value) {
-        return detail::write<Setter, T>(my_object, static_cast<V&&>(value));
+        return (static_cast<decltype(detail::class_of(Setter))>(my_object)->*Setter)(
+            static_cast<detail::passed_t<Setter, T, V>>(static_cast<V&&>(value)));
     }
 
     /// Reads the property: the same as `get()`. The only implicit conversion.
-    VALDORAN_INLINE operator T() const { return get(); }  // NOLINT(google-explicit-constructor)
+    VALDORAN_INLINE operator T() const {  // NOLINT(google-explicit-constructor)
+        return (static_cast<decltype(detail::class_of(Getter))>(my_object)->*Getter)();
+    }
 
     VALDORAN_DETAIL_READ_MEMBERS(RWProperty)
 
@@ -253,11 +280,14 @@ private:
     RWProperty& operator=(const RWProperty& /*other*/) noexcept { return *this; }  // Write `a.P = b.P.get();`: this source is const or about to be moved from.
     // clang-format on
 
+    // A template, so that it is instantiated, and described in the debug
+    // information, only where an operator reads the property.
     friend struct detail::access;
+    template <int = 0>
     [[nodiscard]] VALDORAN_INLINE decltype(auto) read() const {
         if constexpr (detail::reads_in_place_v<T, Getter>) {
             return static_cast<detail::view_t<T>>(
-                (static_cast<detail::accessor_class_t<Getter>*>(my_object)->*Getter)());
+                (static_cast<decltype(detail::class_of(Getter))>(my_object)->*Getter)());
         } else {
             return get();
         }

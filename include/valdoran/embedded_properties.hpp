@@ -41,8 +41,10 @@ namespace detail {
 template <typename Place>
 inline constexpr std::size_t offset_v = Place::offset();
 
-// The owner of the property at `property`, which lies `Offset` bytes into
-// its owner.
+}  // namespace detail
+
+// The owner of the property that `this` is: the property's own address less
+// its offset in the owner.
 //
 // Sound for a member: a non-static data member lies at one fixed offset from
 // the start of its class's object in every object of that class (only the
@@ -50,14 +52,16 @@ inline constexpr std::size_t offset_v = Place::offset();
 // property's address less that offset is the address of the object that
 // contains it. An embedded property exists only as such a member: it cannot
 // be copied or made anywhere but in its owner.
-template <typename Owner, std::size_t Offset>
-VALDORAN_INLINE Owner* owner_at(const void* property) noexcept {
-    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-const-cast,cppcoreguidelines-pro-bounds-pointer-arithmetic)
-    return static_cast<Owner*>(
-        static_cast<void*>(const_cast<char*>(static_cast<const char*>(property)) - Offset));
-}
-
-}  // namespace detail
+//
+// An expression rather than a function, so that a debug build computes it in
+// place: a call would cost the spill and reload of its argument on every
+// access. Used only inside the three kinds below, whose template parameters
+// it names.
+// NOLINTBEGIN(cppcoreguidelines-macro-usage,cppcoreguidelines-pro-type-reinterpret-cast,cppcoreguidelines-pro-type-const-cast,cppcoreguidelines-pro-bounds-pointer-arithmetic)
+#define VALDORAN_DETAIL_OWNER                                                         \
+    reinterpret_cast<Owner*>(const_cast<char*>(reinterpret_cast<const char*>(this)) - \
+                             detail::offset_v<Place>)
+// NOLINTEND(cppcoreguidelines-macro-usage,cppcoreguidelines-pro-type-reinterpret-cast,cppcoreguidelines-pro-type-const-cast,cppcoreguidelines-pro-bounds-pointer-arithmetic)
 
 /// A read-only property that stores nothing: `get()` returns what `Getter`
 /// returns on the owner. `Getter` is as for `ROProperty`; `Place` says where
@@ -83,13 +87,13 @@ public:
 
     /// Returns the getter's result on the owner.
     [[nodiscard]] VALDORAN_INLINE T get() const {
-        return (static_cast<detail::accessor_class_t<Getter>*>(
-                    detail::owner_at<Owner, detail::offset_v<Place>>(this))
-                    ->*Getter)();
+        return (static_cast<decltype(detail::class_of(Getter))>(VALDORAN_DETAIL_OWNER)->*Getter)();
     }
 
     /// Reads the property: the same as `get()`. The only implicit conversion.
-    VALDORAN_INLINE operator T() const { return get(); }  // NOLINT(google-explicit-constructor)
+    VALDORAN_INLINE operator T() const {  // NOLINT(google-explicit-constructor)
+        return (static_cast<decltype(detail::class_of(Getter))>(VALDORAN_DETAIL_OWNER)->*Getter)();
+    }
 
     VALDORAN_DETAIL_READ_MEMBERS(EmbeddedROProperty)
 
@@ -111,13 +115,14 @@ private:
     EmbeddedROProperty& operator=(const EmbeddedROProperty&) = default;  // Read-only: it takes no write.
     // clang-format on
 
+    // A template, so that it is instantiated, and described in the debug
+    // information, only where an operator reads the property.
     friend struct detail::access;
+    template <int = 0>
     [[nodiscard]] VALDORAN_INLINE decltype(auto) read() const {
         if constexpr (detail::reads_in_place_v<T, Getter>) {
-            return static_cast<detail::view_t<T>>(
-                (static_cast<detail::accessor_class_t<Getter>*>(
-                     detail::owner_at<Owner, detail::offset_v<Place>>(this))
-                     ->*Getter)());
+            return static_cast<detail::view_t<T>>((
+                static_cast<decltype(detail::class_of(Getter))>(VALDORAN_DETAIL_OWNER)->*Getter)());
         } else {
             return get();
         }
@@ -147,8 +152,8 @@ public:
     template <typename V = detail::remove_cvref_t<T>,
               std::enable_if_t<detail::writes_v<EmbeddedWOProperty, T, V>, int> = 0>
     VALDORAN_INLINE void set(V&& value) {
-        (void)detail::write<Setter, T>(detail::owner_at<Owner, detail::offset_v<Place>>(this),
-                                       static_cast<V&&>(value));
+        (void)(static_cast<decltype(detail::class_of(Setter))>(VALDORAN_DETAIL_OWNER)->*Setter)(
+            static_cast<detail::passed_t<Setter, T, V>>(static_cast<V&&>(value)));
     }
 
     /// Writes the property: the same as `set(value)`. Returns the property,
@@ -156,8 +161,8 @@ public:
     template <typename V = detail::remove_cvref_t<T>,
               std::enable_if_t<detail::writes_v<EmbeddedWOProperty, T, V>, int> = 0>
     VALDORAN_INLINE EmbeddedWOProperty& operator=(V&& value) {
-        (void)detail::write<Setter, T>(detail::owner_at<Owner, detail::offset_v<Place>>(this),
-                                       static_cast<V&&>(value));
+        (void)(static_cast<decltype(detail::class_of(Setter))>(VALDORAN_DETAIL_OWNER)->*Setter)(
+            static_cast<detail::passed_t<Setter, T, V>>(static_cast<V&&>(value)));
         return *this;
     }
 
@@ -202,9 +207,7 @@ public:
 
     /// Returns the getter's result on the owner.
     [[nodiscard]] VALDORAN_INLINE T get() const {
-        return (static_cast<detail::accessor_class_t<Getter>*>(
-                    detail::owner_at<Owner, detail::offset_v<Place>>(this))
-                    ->*Getter)();
+        return (static_cast<decltype(detail::class_of(Getter))>(VALDORAN_DETAIL_OWNER)->*Getter)();
     }
 
     /// Calls the setter on the owner with `value` and returns its result, as
@@ -214,8 +217,8 @@ public:
                                    std::is_same_v<V, EmbeddedRWProperty&>,
                                int> = 0>
     VALDORAN_INLINE set_result_type set(V&& value) {
-        return detail::write<Setter, T>(detail::owner_at<Owner, detail::offset_v<Place>>(this),
-                                        static_cast<V&&>(value));
+        return (static_cast<decltype(detail::class_of(Setter))>(VALDORAN_DETAIL_OWNER)->*Setter)(
+            static_cast<detail::passed_t<Setter, T, V>>(static_cast<V&&>(value)));
     }
 
     /// Writes the property, as `RWProperty`'s `=` does: from another property
@@ -226,12 +229,14 @@ public:
                                int> = 0>
     // NOLINTNEXTLINE(misc-unconventional-assign-operator,cppcoreguidelines-c-copy-assignment-signature)
     VALDORAN_INLINE set_result_type operator=(V&& value) {
-        return detail::write<Setter, T>(detail::owner_at<Owner, detail::offset_v<Place>>(this),
-                                        static_cast<V&&>(value));
+        return (static_cast<decltype(detail::class_of(Setter))>(VALDORAN_DETAIL_OWNER)->*Setter)(
+            static_cast<detail::passed_t<Setter, T, V>>(static_cast<V&&>(value)));
     }
 
     /// Reads the property: the same as `get()`. The only implicit conversion.
-    VALDORAN_INLINE operator T() const { return get(); }  // NOLINT(google-explicit-constructor)
+    VALDORAN_INLINE operator T() const {  // NOLINT(google-explicit-constructor)
+        return (static_cast<decltype(detail::class_of(Getter))>(VALDORAN_DETAIL_OWNER)->*Getter)();
+    }
 
     VALDORAN_DETAIL_READ_MEMBERS(EmbeddedRWProperty)
 
@@ -247,18 +252,21 @@ private:
     EmbeddedRWProperty& operator=(const EmbeddedRWProperty&) = default;  // Write `a.P = b.P.get();`: this source is const or about to be moved from.
     // clang-format on
 
+    // A template, so that it is instantiated, and described in the debug
+    // information, only where an operator reads the property.
     friend struct detail::access;
+    template <int = 0>
     [[nodiscard]] VALDORAN_INLINE decltype(auto) read() const {
         if constexpr (detail::reads_in_place_v<T, Getter>) {
-            return static_cast<detail::view_t<T>>(
-                (static_cast<detail::accessor_class_t<Getter>*>(
-                     detail::owner_at<Owner, detail::offset_v<Place>>(this))
-                     ->*Getter)());
+            return static_cast<detail::view_t<T>>((
+                static_cast<decltype(detail::class_of(Getter))>(VALDORAN_DETAIL_OWNER)->*Getter)());
         } else {
             return get();
         }
     }
 };
+
+#undef VALDORAN_DETAIL_OWNER
 
 }  // namespace valdoran
 

@@ -4,7 +4,6 @@
 
 #include <type_traits>
 
-#include "valdoran/detail/hints.hpp"
 #include "valdoran/detail/type_helpers.hpp"
 
 namespace valdoran::detail {
@@ -50,12 +49,14 @@ VALDORAN_DETAIL_ACCESSOR_SHAPE(const& noexcept)
 template <auto Accessor>
 using shape_t = accessor_shape<decltype(Accessor)>;
 
-/// The class an accessor belongs to: the owner, or a base of it. The owner
-/// is converted to it before the call, as the hand-written call converts
-/// `this`; that also keeps g++'s alias analysis from warning about an
-/// accessor inherited from a base.
-template <auto Accessor>
-using accessor_class_t = typename shape_t<Accessor>::owner;
+/// A pointer to the class an accessor belongs to, the owner or a base of it,
+/// as `decltype(detail::class_of(Accessor))`. The owner is converted to it
+/// before the call, as the hand-written call converts `this`; that also keeps
+/// g++'s alias analysis from warning about an accessor inherited from a base.
+/// A declaration for `decltype` rather than a trait, so that no trait type is
+/// described in the debug information of every access.
+template <typename Member, typename Class>
+Class* class_of(Member Class::*) noexcept;
 
 /// What a getter returns.
 template <auto Getter>
@@ -170,21 +171,14 @@ template <typename Self, typename T, typename V>
 inline constexpr bool writes_v =
     !std::is_same_v<remove_cvref_t<V>, Self> && std::is_convertible_v<V&&, remove_cvref_t<T>>;
 
-/// Calls `Setter` on `owner` with `value` as the hand-written call would: a
-/// `T` goes as it came, so an rvalue is moved and an lvalue bound or copied
-/// by the setter; a setter that takes only an rvalue gets a copy of an
-/// lvalue; a value of another type is made a `T` first.
-template <auto Setter, typename T, typename Owner, typename V>
-VALDORAN_INLINE decltype(auto) write(Owner* owner, V&& value) {
-    using plain = remove_cvref_t<T>;
-    if constexpr (std::is_same_v<remove_cvref_t<V>, plain> &&
-                  std::is_convertible_v<V&&, setter_argument_t<Setter>>) {
-        return (static_cast<accessor_class_t<Setter>*>(owner)->*Setter)(static_cast<V&&>(value));
-    } else {
-        return (static_cast<accessor_class_t<Setter>*>(owner)->*Setter)(
-            static_cast<plain>(static_cast<V&&>(value)));
-    }
-}
+/// How a written value `V` reaches `Setter`: as it came where the setter
+/// takes it so, which moves an rvalue and lets the setter bind or copy an
+/// lvalue, as the hand-written call would; otherwise made a `T` first (an
+/// lvalue into a setter that takes only a `T&&` gets a copy). A type to
+/// `static_cast` to, so that a debug build calls nothing for it.
+template <auto Setter, typename T, typename V>
+using passed_t = std::conditional_t<std::is_convertible_v<V&&, setter_argument_t<Setter>>, V&&,
+                                    remove_cvref_t<T>>;
 
 }  // namespace valdoran::detail
 
