@@ -114,6 +114,21 @@ TEST(EmbeddedProperty, EveryPropertyReachesItsOwnField) {
     EXPECT_EQ(mixed.y(), 6);
 }
 
+// An aggregate owner stays one, and initializing it field by field leaves
+// nothing missing under the strict warnings.
+struct Stats {
+    int hp;
+    int mp;
+    [[nodiscard]] int get_hp() const { return hp; }
+    VALDORAN_RO(Stats, HP, get_hp);
+};
+
+TEST(EmbeddedProperty, AggregateOwnersInitializeFieldByField) {
+    const Stats stats{10, 20};
+    EXPECT_EQ(stats.HP + stats.mp, 30);
+    static_assert(std::is_aggregate_v<Stats> && sizeof(Stats) == 2 * sizeof(int));
+}
+
 TEST(EmbeddedProperty, VirtualAccessorsReachTheOverride) {
     Square square(3.0);
     Shape& shape = square;

@@ -54,10 +54,14 @@ public:
     /// What the property can do, for the library's operators.
     using valdoran_property_kind = detail::read_only_kind;
 
-    /// Bound to `owner` from the start; unbound by default, and then `get()`
-    /// throws until `bind(owner)` is called. (One constructor for both, so
-    /// that a property type carries one in the debug information.)
-    explicit ROProperty(Owner* owner = nullptr) noexcept : my_object(owner) {}
+    /// Unbound: `get()` throws until `bind(owner)` is called. (A template,
+    /// as `bind` is, so that a property type that is always constructed bound
+    /// carries none of it in the debug information.)
+    template <int = 0>
+    ROProperty() noexcept {}
+
+    /// Bound to `owner` from the start.
+    explicit ROProperty(Owner* owner) noexcept : my_object(owner) {}
 
     /// Makes `owner` the object whose getter is called; the owner is not owned.
     /// (A template only so that a property type that is never rebound carries
@@ -124,7 +128,7 @@ private:
         }
     }
 
-    Owner* my_object;
+    Owner* my_object = nullptr;
 };
 
 /// A write-only property: `set(value)` passes `value` to `Setter` on the
@@ -142,10 +146,14 @@ public:
     /// What the property can do, for the library's operators.
     using valdoran_property_kind = detail::write_only_kind;
 
-    /// Bound to `owner` from the start; unbound by default, and then `set()`
-    /// throws until `bind(owner)` is called. (One constructor for both, so
-    /// that a property type carries one in the debug information.)
-    explicit WOProperty(Owner* owner = nullptr) noexcept : my_object(owner) {}
+    /// Unbound: `set()` throws until `bind(owner)` is called. (A template,
+    /// as `bind` is, so that a property type that is always constructed bound
+    /// carries none of it in the debug information.)
+    template <int = 0>
+    WOProperty() noexcept {}
+
+    /// Bound to `owner` from the start.
+    explicit WOProperty(Owner* owner) noexcept : my_object(owner) {}
 
     /// Makes `owner` the object whose setter is called; the owner is not owned.
     /// (A template only so that a property type that is never rebound carries
@@ -194,7 +202,7 @@ private:
     WOProperty& operator=(const WOProperty& /*other*/) noexcept { return *this; }  // Write-only: `other` cannot be read.
     // clang-format on
 
-    Owner* my_object;
+    Owner* my_object = nullptr;
 };
 
 /// A read-write property, bound to its owner when it is constructed.

@@ -294,6 +294,9 @@ private:
 #define VALDORAN_DETAIL_OFFSETOF_WARNING_ON
 #endif
 
+// Each macro gives the member an empty initializer, so that an aggregate
+// owner initialized field by field (`Stats{10, 20}`) has nothing missing.
+
 /// Declares, inside `Owner`, a read-only property `Name` that stores nothing
 /// and reads through the member function `getter`; its value type is what
 /// `getter` returns, without const or reference. Write it after `getter`.
@@ -302,7 +305,7 @@ private:
     VALDORAN_NO_UNIQUE_ADDRESS ::valdoran::EmbeddedROProperty<                     \
         ::valdoran::detail::getter_value_t<&Owner::getter>, Owner, &Owner::getter, \
         valdoran_place_##Name>                                                     \
-        Name
+        Name {}
 
 /// Declares, inside `Owner`, a write-only property `Name` that stores nothing
 /// and writes through the member function `setter`; its value type is what
@@ -312,7 +315,7 @@ private:
     VALDORAN_NO_UNIQUE_ADDRESS ::valdoran::EmbeddedWOProperty<                     \
         ::valdoran::detail::setter_value_t<&Owner::setter>, Owner, &Owner::setter, \
         valdoran_place_##Name>                                                     \
-        Name
+        Name {}
 
 /// Declares, inside `Owner`, a read-write property `Name` that stores nothing
 /// and reads through `getter` and writes through `setter`; its value type is
@@ -322,7 +325,7 @@ private:
     VALDORAN_NO_UNIQUE_ADDRESS ::valdoran::EmbeddedRWProperty<                                     \
         ::valdoran::detail::getter_value_t<&Owner::getter>, Owner, &Owner::getter, &Owner::setter, \
         valdoran_place_##Name>                                                                     \
-        Name
+        Name {}
 // NOLINTEND(cppcoreguidelines-macro-usage,bugprone-macro-parentheses,bugprone-reserved-identifier)
 
 #endif  // VALDORAN_EMBEDDED_PROPERTIES_HPP
