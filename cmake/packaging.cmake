@@ -11,7 +11,8 @@ string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
     "stand for a value but send every read and every write through an"
     "operation. A value property keeps its value behind two virtual"
     "operations; read-only, write-only and read-write properties forward each"
-    "access to member functions of the object that owns them."
+    "access to member functions of the object that owns them, either storing"
+    "nothing or through a pointer that can be rebound."
     ""
     "The package holds the headers, a CMake package for find_package, a"
     "pkg-config file and the demonstration program property-demo.")
