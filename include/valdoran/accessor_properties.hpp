@@ -40,6 +40,9 @@ namespace valdoran {
 /// `Getter` is a member function of `Owner` (const or not, virtual or not)
 /// that takes no arguments and whose result converts to `T`.
 template <typename T, typename Owner, auto Getter>
+// The destructor is left implicit and trivial: declaring it would only add an entry
+// to the debug information of every property type.
+// NOLINTNEXTLINE(cppcoreguidelines-special-member-functions,hicpp-special-member-functions)
 class ROProperty {
     static_assert(detail::is_getter<T, Getter>(),
                   "ROProperty: Getter must be a member function of Owner that takes no "
@@ -58,6 +61,7 @@ public:
     /// as `bind` is, so that a property type that is always constructed bound
     /// carries none of it in the debug information.)
     template <int = 0>
+    // NOLINTNEXTLINE(modernize-use-equals-default): a template cannot be defaulted.
     ROProperty() noexcept {}
 
     /// Bound to `owner` from the start.
@@ -95,7 +99,8 @@ public:
     /// A read-only property takes no write: refused at compile time.
     template <typename U,
               std::enable_if_t<!std::is_same_v<detail::remove_cvref_t<U>, ROProperty>, int> = 0>
-    void operator=(U&& /*value*/) {  // NOLINT(misc-unconventional-assign-operator)
+    // NOLINTNEXTLINE(misc-unconventional-assign-operator,cppcoreguidelines-c-copy-assignment-signature)
+    void operator=(U&& /*value*/) {
         static_assert(detail::always_false_v<U>, VALDORAN_DETAIL_READ_ONLY);
     }
 
@@ -109,6 +114,7 @@ private:
         : my_object(static_cast<Owner*>(
               detail::rebound_owner(&other, other.my_object, sizeof(Owner), this))) {}
     // NOLINTNEXTLINE(bugprone-unhandled-self-assignment,cert-oop54-cpp): nothing is assigned.
+    // cppcheck-suppress operatorEqVarError
     ROProperty& operator=(const ROProperty& /*other*/) noexcept { return *this; }  // Read-only: it takes no write.
     // clang-format on
 
@@ -135,6 +141,9 @@ private:
 /// owner. `Setter` is a member function of `Owner` that takes a `T` by value,
 /// by `const T&` or by `T&&`; what it returns is discarded.
 template <typename T, typename Owner, auto Setter>
+// The destructor is left implicit and trivial: declaring it would only add an entry
+// to the debug information of every property type.
+// NOLINTNEXTLINE(cppcoreguidelines-special-member-functions,hicpp-special-member-functions)
 class WOProperty {
     static_assert(detail::is_setter<T, Setter>(),
                   "WOProperty: Setter must be a member function of Owner that takes one T "
@@ -150,6 +159,7 @@ public:
     /// as `bind` is, so that a property type that is always constructed bound
     /// carries none of it in the debug information.)
     template <int = 0>
+    // NOLINTNEXTLINE(modernize-use-equals-default): a template cannot be defaulted.
     WOProperty() noexcept {}
 
     /// Bound to `owner` from the start.
@@ -199,6 +209,7 @@ private:
         : my_object(static_cast<Owner*>(
               detail::rebound_owner(&other, other.my_object, sizeof(Owner), this))) {}
     // NOLINTNEXTLINE(bugprone-unhandled-self-assignment,cert-oop54-cpp): nothing is assigned.
+    // cppcheck-suppress operatorEqVarError
     WOProperty& operator=(const WOProperty& /*other*/) noexcept { return *this; }  // Write-only: `other` cannot be read.
     // clang-format on
 
@@ -210,6 +221,9 @@ private:
 /// value or a `T&&`, and returns the value (`T`, with or without const and
 /// reference), which `set` hands back, or nothing.
 template <typename T, typename Owner, auto Getter, auto Setter>
+// The destructor is left implicit and trivial: declaring it would only add an entry
+// to the debug information of every property type.
+// NOLINTNEXTLINE(cppcoreguidelines-special-member-functions,hicpp-special-member-functions)
 class RWProperty {
     static_assert(detail::is_getter<T, Getter>(),
                   "RWProperty: Getter must be a member function of Owner that takes no "
@@ -285,6 +299,7 @@ private:
         : my_object(static_cast<Owner*>(
               detail::rebound_owner(&other, other.my_object, sizeof(Owner), this))) {}
     // NOLINTNEXTLINE(bugprone-unhandled-self-assignment,cert-oop54-cpp): nothing is assigned.
+    // cppcheck-suppress operatorEqVarError
     RWProperty& operator=(const RWProperty& /*other*/) noexcept { return *this; }  // Write `a.P = b.P.get();`: this source is const or about to be moved from.
     // clang-format on
 

@@ -68,6 +68,9 @@ inline constexpr std::size_t offset_v = Place::offset();
 /// the property lies in `Owner` (see `VALDORAN_PLACE`). Declared with
 /// `VALDORAN_RO(Owner, Name, getter)`.
 template <typename T, typename Owner, auto Getter, typename Place>
+// The destructor is left implicit and trivial: declaring it would only add an entry
+// to the debug information of every property type.
+// NOLINTNEXTLINE(cppcoreguidelines-special-member-functions,hicpp-special-member-functions)
 class EmbeddedROProperty {
     static_assert(detail::is_getter<T, Getter>(),
                   "EmbeddedROProperty: Getter must be a member function of Owner that takes no "
@@ -101,7 +104,8 @@ public:
     template <
         typename U,
         std::enable_if_t<!std::is_same_v<detail::remove_cvref_t<U>, EmbeddedROProperty>, int> = 0>
-    void operator=(U&& /*value*/) {  // NOLINT(misc-unconventional-assign-operator)
+    // NOLINTNEXTLINE(misc-unconventional-assign-operator,cppcoreguidelines-c-copy-assignment-signature)
+    void operator=(U&& /*value*/) {
         static_assert(detail::always_false_v<U>, VALDORAN_DETAIL_READ_ONLY);
     }
 
@@ -133,6 +137,9 @@ private:
 /// `Setter` on the owner. `Setter` is as for `WOProperty`; `Place` as for
 /// `EmbeddedROProperty`. Declared with `VALDORAN_WO(Owner, Name, setter)`.
 template <typename T, typename Owner, auto Setter, typename Place>
+// The destructor is left implicit and trivial: declaring it would only add an entry
+// to the debug information of every property type.
+// NOLINTNEXTLINE(cppcoreguidelines-special-member-functions,hicpp-special-member-functions)
 class EmbeddedWOProperty {
     static_assert(detail::is_setter<T, Setter>(),
                   "EmbeddedWOProperty: Setter must be a member function of Owner that takes one "
@@ -181,6 +188,9 @@ private:
 /// for `RWProperty`; `Place` as for `EmbeddedROProperty`. Declared with
 /// `VALDORAN_RW(Owner, Name, getter, setter)`.
 template <typename T, typename Owner, auto Getter, auto Setter, typename Place>
+// The destructor is left implicit and trivial: declaring it would only add an entry
+// to the debug information of every property type.
+// NOLINTNEXTLINE(cppcoreguidelines-special-member-functions,hicpp-special-member-functions)
 class EmbeddedRWProperty {
     static_assert(detail::is_getter<T, Getter>(),
                   "EmbeddedRWProperty: Getter must be a member function of Owner that takes no "

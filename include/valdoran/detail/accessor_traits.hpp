@@ -173,12 +173,14 @@ inline constexpr bool writes_v =
 
 /// How a written value `V` reaches `Setter`: as it came where the setter
 /// takes it so, which moves an rvalue and lets the setter bind or copy an
-/// lvalue, as the hand-written call would; otherwise made a `T` first (an
-/// lvalue into a setter that takes only a `T&&` gets a copy). A type to
-/// `static_cast` to, so that a debug build calls nothing for it.
+/// lvalue, as the hand-written call would (an array, a string literal say,
+/// as the pointer it decays to); otherwise made a `T` first (an lvalue into a
+/// setter that takes only a `T&&` gets a copy). A type to `static_cast` to,
+/// so that a debug build calls nothing for it.
 template <auto Setter, typename T, typename V>
-using passed_t = std::conditional_t<std::is_convertible_v<V&&, setter_argument_t<Setter>>, V&&,
-                                    remove_cvref_t<T>>;
+using passed_t = std::conditional_t<
+    !std::is_convertible_v<V&&, setter_argument_t<Setter>>, remove_cvref_t<T>,
+    std::conditional_t<std::is_array_v<std::remove_reference_t<V>>, std::decay_t<V>, V&&>>;
 
 }  // namespace valdoran::detail
 

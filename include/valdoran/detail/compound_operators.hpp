@@ -97,7 +97,9 @@ constexpr bool reads_and_writes() {
     VALDORAN_INLINE auto operator compound(P& property, U&& operand)                       \
         ->detail::if_property_t<P, VALDORAN_DETAIL_COMPOUND_CHECK(compound),               \
                                 detail::set_result_of_t<P>> {                              \
-        if constexpr (detail::reads_and_writes<P>()) {                                     \
+        if constexpr (!detail::reads_and_writes<P>()) {                                    \
+            return; /* refused, with the message of reads_and_writes */                    \
+        } else {                                                                           \
             using value = detail::plain_value_t<P>;                                        \
             if constexpr (detail::is_property_v<U>) {                                      \
                 detail::operand_t<U> right = detail::access::read(operand);                \
@@ -134,7 +136,9 @@ VALDORAN_DETAIL_COMPOUND(>>=, >>)
         ->detail::if_property_t<P,                                                                 \
                                 decltype(void(step detail::declval<detail::plain_value_t<P>&>())), \
                                 detail::set_result_of_t<P>> {                                      \
-        if constexpr (detail::reads_and_writes<P>()) {                                             \
+        if constexpr (!detail::reads_and_writes<P>()) {                                            \
+            return; /* refused, with the message of reads_and_writes */                            \
+        } else {                                                                                   \
             detail::plain_value_t<P> current = property.get();                                     \
             step current;                                                                          \
             return property.set(static_cast<detail::plain_value_t<P>&&>(current));                 \

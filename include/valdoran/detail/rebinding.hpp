@@ -18,6 +18,7 @@ namespace valdoran::detail {
 //
 // Not a template, so that every property type shares the one function.
 // `owner_size` is the size of the owner's type.
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters): internal, called from one place per kind.
 inline void* rebound_owner(const void* property, void* owner, decltype(sizeof(char)) owner_size,
                            const void* copy) noexcept {
     if (owner == nullptr) {
