@@ -113,8 +113,8 @@ private:
     ROProperty(const ROProperty& other) noexcept  // Not a value: write `T x = owner.Prop;` or `.get()`.
         : my_object(static_cast<Owner*>(
               detail::rebound_owner(&other, other.my_object, sizeof(Owner), this))) {}
-    // NOLINTNEXTLINE(bugprone-unhandled-self-assignment,cert-oop54-cpp): nothing is assigned.
     // cppcheck-suppress operatorEqVarError
+    // NOLINTNEXTLINE(bugprone-unhandled-self-assignment,cert-oop54-cpp): nothing is assigned.
     ROProperty& operator=(const ROProperty& /*other*/) noexcept { return *this; }  // Read-only: it takes no write.
     // clang-format on
 
@@ -208,8 +208,8 @@ private:
     WOProperty(const WOProperty& other) noexcept  // Write-only: there is no value to copy.
         : my_object(static_cast<Owner*>(
               detail::rebound_owner(&other, other.my_object, sizeof(Owner), this))) {}
-    // NOLINTNEXTLINE(bugprone-unhandled-self-assignment,cert-oop54-cpp): nothing is assigned.
     // cppcheck-suppress operatorEqVarError
+    // NOLINTNEXTLINE(bugprone-unhandled-self-assignment,cert-oop54-cpp): nothing is assigned.
     WOProperty& operator=(const WOProperty& /*other*/) noexcept { return *this; }  // Write-only: `other` cannot be read.
     // clang-format on
 
@@ -298,8 +298,8 @@ private:
     RWProperty(const RWProperty& other) noexcept  // Not a value: write `T x = owner.Prop;` or `.get()`.
         : my_object(static_cast<Owner*>(
               detail::rebound_owner(&other, other.my_object, sizeof(Owner), this))) {}
-    // NOLINTNEXTLINE(bugprone-unhandled-self-assignment,cert-oop54-cpp): nothing is assigned.
     // cppcheck-suppress operatorEqVarError
+    // NOLINTNEXTLINE(bugprone-unhandled-self-assignment,cert-oop54-cpp): nothing is assigned.
     RWProperty& operator=(const RWProperty& /*other*/) noexcept { return *this; }  // Write `a.P = b.P.get();`: this source is const or about to be moved from.
     // clang-format on
 
