@@ -138,6 +138,36 @@ TEST(EmbeddedProperty, VirtualAccessorsReachTheOverride) {
     EXPECT_EQ(square.factor(), 1.0);
 }
 
+// Owners used as virtual bases, and owners with virtual bases: each
+// property lies at a fixed offset in the class that declares it, wherever a
+// virtual base puts that class in a derived object.
+struct Counted {
+    int count = 7;
+    [[nodiscard]] int get_count() const { return count; }
+    VALDORAN_RO(Counted, Count, get_count);
+};
+struct Named : virtual Counted {
+    int id = 3;
+    [[nodiscard]] int get_id() const { return id; }
+    VALDORAN_RO(Named, Id, get_id);
+};
+struct Derived : Named {
+    int extra = 1;
+};
+struct Diamond : virtual Counted, Derived {};
+
+TEST(EmbeddedProperty, VirtualBasesFindTheirOwnSubobject) {
+    Derived derived;
+    derived.count = 8;
+    derived.id = 4;
+    Diamond diamond;
+    diamond.count = 9;
+    EXPECT_EQ(derived.Count + derived.Id, 8 + 4);
+    EXPECT_EQ(diamond.Count + diamond.Id, 9 + 3);
+    const Counted& counted = diamond;
+    EXPECT_EQ(counted.Count, 9);
+}
+
 TEST(EmbeddedProperty, ClassTemplateOwnersAndOwnersInsideOthers) {
     Scene scene;
     scene.first.Value = 7;

@@ -47,10 +47,10 @@ inline constexpr std::size_t offset_v = Place::offset();
 // its offset in the owner.
 //
 // Sound for a member: a non-static data member lies at one fixed offset from
-// the start of its class's object in every object of that class (only the
-// subobjects of a virtual base move, and `offsetof` refuses those), so the
-// property's address less that offset is the address of the object that
-// contains it. An embedded property exists only as such a member: it cannot
+// the start of the object of the class that declares it, in every object of
+// that class (a virtual base moves that object within a derived one, not the
+// member within it), so the property's address less that offset is the
+// address of the object that contains it. An embedded property exists only as such a member: it cannot
 // be copied or made anywhere but in its owner.
 //
 // An expression rather than a function, so that a debug build computes it in
