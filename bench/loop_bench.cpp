@@ -1,0 +1,57 @@
+// Times one tick of the update loop of bench/entities.hpp in each version,
+// and reports each as a ratio to the accessor-call version's time in the
+// same run.
+
+#include <benchmark/benchmark.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "entities.hpp"
+#include "ratio_reporter.hpp"
+
+namespace {
+
+constexpr std::size_t entity_count = 10000;
+
+template <typename Entity>
+void register_tick(const std::string& name) {
+    benchmark::RegisterBenchmark(name.c_str(), [](benchmark::State& state) {
+        std::vector<Entity> entities = bench::make_entities<Entity>(entity_count);
+        // Read at run time, as a real program's is.
+        static volatile float source = bench::tick_seconds;
+        const float dt = source;
+        for (auto _ : state) {
+            bench::tick(entities, dt);
+            benchmark::ClobberMemory();
+        }
+        state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) *
+                                static_cast<std::int64_t>(entity_count));
+    })->MinWarmUpTime(0.05);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::string twin = "tick/accessor";
+    register_tick<bench::AccessorEntity>(twin);
+    register_tick<bench::EmbeddedEntity>("tick/embedded");
+    register_tick<bench::PointerEntity>("tick/owner_pointer");
+    std::map<std::string, std::string> twins{
+        {twin, twin}, {"tick/embedded", twin}, {"tick/owner_pointer", twin}};
+
+    const bool colour = bench::wants_colour(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    bench::RatioReporter reporter(
+        colour ? bench::RatioReporter::OO_ColorTabular : bench::RatioReporter::OO_Tabular,
+        std::move(twins), {"tick/"});
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.print_ratios("Tick of 10000 entities");
+    benchmark::Shutdown();
+    return 0;
+}
