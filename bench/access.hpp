@@ -48,6 +48,15 @@ inline void restart(valdoran::Property<T>& property, const T& value) {
     opaque(property);
 }
 
+/// Sets the owner's field back to `value` before a read-modify-write
+/// through its accessors, for the same reasons; the optimiser then forgets
+/// what it stored.
+template <typename T>
+inline void restart(Owner<T>& owner, const T& value) {
+    owner.my_value = value;
+    keep(owner.my_value);
+}
+
 /// A stream buffer that drops what it is given.
 class discard_buffer : public std::streambuf {
 protected:
@@ -85,42 +94,69 @@ constexpr bool measured_with(value_types types) {
 //   ROProperty_cref is ROProperty<const T&, ...>.
 // assign, convert, compare, add_assign, increment: the value property's
 //   shorthands, over its named calls.
-#define VALDORAN_BENCH_COMMON_ACCESSES(X)                                          \
-    X(get, direct, any, return o.get_value())                                      \
-    X(get, ROProperty, any, return o.ro.get())                                     \
-    X(get, RWProperty, any, return o.rw.get())                                     \
-    X(get, Property, any, return o.value.get())                                    \
-    X(get, Property_via_base, any, return base_of(o).get())                        \
-    X(put, direct, any, o.put_value(v))                                            \
-    X(put, WOProperty, any, o.wo.set(v))                                           \
-    X(set, direct, any, return o.set_value(v))                                     \
-    X(set, RWProperty, any, return o.rw.set(v))                                    \
-    X(set, Property, any, return o.value.set(v))                                   \
-    X(set, Property_via_base, any, return base_of(o).set(v))                       \
-    X(put_rvalue, direct, any, T s = source(v); o.put_by_value(std::move(s)))      \
-    X(put_rvalue, WOProperty, any, T s = source(v); o.wo_by_value = std::move(s))  \
-    X(set_rvalue, direct, any, T s = source(v); o.set_by_value(std::move(s)))      \
-    X(set_rvalue, RWProperty, any, T s = source(v); o.rw_by_value = std::move(s))  \
-    X(compare_ref, direct, any, return o.get_ref() == v)                           \
-    X(compare_ref, ROProperty, any, return o.ro_ref == v)                          \
-    X(compare_ref, RWProperty, any, return o.rw_ref == v)                          \
-    X(compare_ref, ROProperty_cref, any, return o.ro_cref == v)                    \
-    X(print_ref, direct, any, sink() << o.get_ref())                               \
-    X(print_ref, ROProperty, any, sink() << o.ro_ref)                              \
-    X(print_ref, RWProperty, any, sink() << o.rw_ref)                              \
-    X(print_ref, ROProperty_cref, any, sink() << o.ro_cref)                        \
-    X(size_ref, direct, strings, return o.get_ref().size())                        \
-    X(size_ref, ROProperty_cref, strings, return o.ro_cref.get().size())           \
-    X(assign, named, any, o.value.set(v))                                          \
-    X(assign, Property, any, o.value = v)                                          \
-    X(convert, named, any, T x = o.value.get(); return x)                          \
-    X(convert, Property, any, T x = o.value; return x)                             \
-    X(compare, named, any, return o.value.get() == v)                              \
-    X(compare, Property, any, return o.value == v)                                 \
-    X(add_assign, named, any, restart(o.value, v); o.value.set(o.value.get() + v)) \
-    X(add_assign, Property, any, restart(o.value, v); o.value += v)                \
-    X(increment, named, ints, T x = o.value.get(); ++x; o.value.set(x))            \
-    X(increment, Property, ints, ++o.value)
+// get_convert: a read by the implicit conversion, over the getter's result
+//   kept in a variable, which may cost a copy that a returned call does not.
+// rw_add_assign, rw_increment: `+=` and `++` of the accessor kinds, over
+//   the getter and setter called by hand.
+// Embedded*: the embedded kinds over the same accessors; *_assign is their `=`.
+#define VALDORAN_BENCH_COMMON_ACCESSES(X)                                                  \
+    X(get, direct, any, return o.get_value())                                              \
+    X(get, ROProperty, any, return o.ro.get())                                             \
+    X(get, RWProperty, any, return o.rw.get())                                             \
+    X(get, EmbeddedRO, any, return o.embedded_ro.get())                                    \
+    X(get, EmbeddedRW, any, return o.embedded_rw.get())                                    \
+    X(get, Property, any, return o.value.get())                                            \
+    X(get, Property_via_base, any, return base_of(o).get())                                \
+    X(get_convert, direct, any, T x = o.get_value(); return x)                             \
+    X(get_convert, ROProperty, any, T x = o.ro; return x)                                  \
+    X(get_convert, EmbeddedRO, any, T x = o.embedded_ro; return x)                         \
+    X(put, direct, any, o.put_value(v))                                                    \
+    X(put, WOProperty, any, o.wo.set(v))                                                   \
+    X(put, EmbeddedWO, any, o.embedded_wo.set(v))                                          \
+    X(put, EmbeddedWO_assign, any, o.embedded_wo = v)                                      \
+    X(set, direct, any, return o.set_value(v))                                             \
+    X(set, RWProperty, any, return o.rw.set(v))                                            \
+    X(set, EmbeddedRW, any, return o.embedded_rw.set(v))                                   \
+    X(set, EmbeddedRW_assign, any, return o.embedded_rw = v)                               \
+    X(set, Property, any, return o.value.set(v))                                           \
+    X(set, Property_via_base, any, return base_of(o).set(v))                               \
+    X(put_rvalue, direct, any, T s = source(v); o.put_by_value(std::move(s)))              \
+    X(put_rvalue, WOProperty, any, T s = source(v); o.wo_by_value = std::move(s))          \
+    X(put_rvalue, EmbeddedWO, any, T s = source(v); o.embedded_wo_by_value = std::move(s)) \
+    X(set_rvalue, direct, any, T s = source(v); o.set_by_value(std::move(s)))              \
+    X(set_rvalue, RWProperty, any, T s = source(v); o.rw_by_value = std::move(s))          \
+    X(set_rvalue, EmbeddedRW, any, T s = source(v); o.embedded_rw_by_value = std::move(s)) \
+    X(compare_ref, direct, any, return o.get_ref() == v)                                   \
+    X(compare_ref, ROProperty, any, return o.ro_ref == v)                                  \
+    X(compare_ref, RWProperty, any, return o.rw_ref == v)                                  \
+    X(compare_ref, ROProperty_cref, any, return o.ro_cref == v)                            \
+    X(compare_ref, EmbeddedRO, any, return o.embedded_ro_ref == v)                         \
+    X(compare_ref, EmbeddedRW, any, return o.embedded_rw_ref == v)                         \
+    X(print_ref, direct, any, sink() << o.get_ref())                                       \
+    X(print_ref, ROProperty, any, sink() << o.ro_ref)                                      \
+    X(print_ref, RWProperty, any, sink() << o.rw_ref)                                      \
+    X(print_ref, ROProperty_cref, any, sink() << o.ro_cref)                                \
+    X(print_ref, EmbeddedRO, any, sink() << o.embedded_ro_ref)                             \
+    X(print_ref, EmbeddedRW, any, sink() << o.embedded_rw_ref)                             \
+    X(size_ref, direct, strings, return o.get_ref().size())                                \
+    X(size_ref, ROProperty_cref, strings, return o.ro_cref.get().size())                   \
+    X(size_ref, EmbeddedRO, strings, return o.embedded_ro_ref->size())                     \
+    X(assign, named, any, o.value.set(v))                                                  \
+    X(assign, Property, any, o.value = v)                                                  \
+    X(convert, named, any, T x = o.value.get(); return x)                                  \
+    X(convert, Property, any, T x = o.value; return x)                                     \
+    X(compare, named, any, return o.value.get() == v)                                      \
+    X(compare, Property, any, return o.value == v)                                         \
+    X(add_assign, named, any, restart(o.value, v); o.value.set(o.value.get() + v))         \
+    X(add_assign, Property, any, restart(o.value, v); o.value += v)                        \
+    X(increment, named, ints, T x = o.value.get(); ++x; o.value.set(x))                    \
+    X(increment, Property, ints, ++o.value)                                                \
+    X(rw_add_assign, direct, any, restart(o, v); o.set_value(o.get_value() + v))           \
+    X(rw_add_assign, RWProperty, any, restart(o, v); o.rw += v)                            \
+    X(rw_add_assign, EmbeddedRW, any, restart(o, v); o.embedded_rw += v)                   \
+    X(rw_increment, direct, ints, o.set_value(o.get_value() + 1))                          \
+    X(rw_increment, RWProperty, ints, ++o.rw)                                              \
+    X(rw_increment, EmbeddedRW, ints, ++o.embedded_rw)
 
 #ifdef VALDORAN_BENCH_MS_PROPERTY
 #define VALDORAN_BENCH_ACCESSES(X)              \

@@ -44,6 +44,16 @@ public:
     valdoran::ROProperty<const T&, Owner, &Owner::get_ref> ro_cref{this};
     valdoran::WOProperty<T, Owner, &Owner::put_by_value> wo_by_value{this};
     valdoran::RWProperty<T, Owner, &Owner::get_value, &Owner::set_by_value> rw_by_value{this};
+
+    // The same accessors through the embedded properties, which store
+    // nothing and find the owner from their own address.
+    VALDORAN_RO(Owner, embedded_ro, get_value);
+    VALDORAN_WO(Owner, embedded_wo, put_value);
+    VALDORAN_RW(Owner, embedded_rw, get_value, set_value);
+    VALDORAN_RO(Owner, embedded_ro_ref, get_ref);
+    VALDORAN_RW(Owner, embedded_rw_ref, get_ref, set_value);
+    VALDORAN_WO(Owner, embedded_wo_by_value, put_by_value);
+    VALDORAN_RW(Owner, embedded_rw_by_value, get_value, set_by_value);
 #ifdef VALDORAN_BENCH_MS_PROPERTY
     // The compiler's own zero-storage property: the floor for any library.
     __declspec(property(get = get_value, put = put_value)) T ms;

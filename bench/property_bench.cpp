@@ -4,12 +4,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include <unistd.h>
-
-#include <cctype>
-#include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <map>
 #include <new>
 #include <string>
@@ -17,6 +12,7 @@
 #include <vector>
 
 #include "access.hpp"
+#include "ratio_reporter.hpp"
 
 // Every block of 1 KiB or more starts a page. A 4 KiB copy to an address a
 // few bytes above its source modulo 4096 runs several times slower (4K
@@ -64,85 +60,6 @@ void register_access(const std::string& name, Access access) {
     })->MinWarmUpTime(0.05);
 }
 
-// The console report, followed by each access's time over its twin's: the
-// first row of its group, for the same kind of value.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    /// `twins` maps each benchmark's name to its twin's.
-    RatioReporter(OutputOptions options, std::map<std::string, std::string> twins)
-        : ConsoleReporter(options), twins_(std::move(twins)) {}
-
-    // Keeps each benchmark's fastest repetition: on a shared machine noise
-    // only ever adds time, so the minimum is the steadiest estimate. With
-    // repetitions, only their summary is shown.
-    void ReportRuns(const std::vector<Run>& runs) override {
-        std::vector<Run> shown;
-        for (const Run& run : runs) {
-            if (run.run_type == Run::RT_Aggregate) shown.push_back(run);
-        }
-        ConsoleReporter::ReportRuns(shown.empty() ? runs : shown);
-        for (const Run& run : runs) {
-            if (run.error_occurred || run.run_type != Run::RT_Iteration) continue;
-            const std::string& name = run.run_name.function_name;
-            const double time = run.GetAdjustedRealTime();
-            const auto [known, inserted] = times_.emplace(name, time);
-            if (inserted) {
-                names_.push_back(name);
-            } else if (time < known->second) {
-                known->second = time;
-            }
-        }
-    }
-
-    void print_ratios() const {
-        std::printf("\n%-40s %s\n", "Access", "Fastest time / its twin's");
-        bench::for_each_kind([this](auto kind) {
-            const std::string prefix = std::string(decltype(kind)::label) + "/";
-            for (const std::string& name : names_) {
-                if (name.rfind(prefix, 0) != 0) continue;
-                const auto twin = twins_.find(name);
-                if (twin == twins_.end()) continue;
-                if (twin->second == name) {
-                    std::printf("%-40s %s\n", name.c_str(), "twin");
-                    continue;
-                }
-                const auto reference = times_.find(twin->second);
-                if (reference == times_.end() || reference->second <= 0) continue;
-                std::printf("%-40s %.2f\n", name.c_str(), times_.at(name) / reference->second);
-            }
-        });
-    }
-
-private:
-    std::map<std::string, std::string> twins_;
-    std::vector<std::string> names_;
-    std::map<std::string, double> times_;
-};
-
-// A reporter handed to the library keeps the options it was made with, so
-// the colour decision that the library makes for its own reporter is made
-// here: `--benchmark_color` (or BENCHMARK_COLOR) as true, false or auto, and
-// auto means colour only on a terminal. Read before Initialize removes the flag.
-bool truthy(std::string value) {
-    for (char& c : value) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return !(value == "0" || value == "f" || value == "n" || value == "false" || value == "no" ||
-             value == "off");
-}
-
-bool wants_colour(int argc, char** argv) {
-    const char* environment = std::getenv("BENCHMARK_COLOR");
-    std::string choice = environment != nullptr ? environment : "auto";
-    const char* flag = "--benchmark_color=";
-    for (int i = 1; i < argc; ++i) {
-        if (std::strncmp(argv[i], flag, std::strlen(flag)) == 0)
-            choice = argv[i] + std::strlen(flag);
-    }
-    if (choice != "auto") return truthy(choice);
-    const char* term = std::getenv("TERM");
-    return isatty(STDOUT_FILENO) != 0 && term != nullptr && *term != '\0' &&
-           std::strcmp(term, "dumb") != 0;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -158,13 +75,19 @@ int main(int argc, char** argv) {
     VALDORAN_BENCH_ACCESSES(VALDORAN_BENCH_REGISTER)
 #undef VALDORAN_BENCH_REGISTER
 
-    const bool colour = wants_colour(argc, argv);
+    // The ratios kind by kind of value.
+    std::vector<std::string> sections;
+    bench::for_each_kind(
+        [&](auto kind) { sections.push_back(std::string(decltype(kind)::label) + "/"); });
+
+    const bool colour = bench::wants_colour(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    RatioReporter reporter(colour ? RatioReporter::OO_ColorTabular : RatioReporter::OO_Tabular,
-                           std::move(twins));
+    bench::RatioReporter reporter(
+        colour ? bench::RatioReporter::OO_ColorTabular : bench::RatioReporter::OO_Tabular,
+        std::move(twins), std::move(sections));
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.print_ratios();
+    reporter.print_ratios("Access");
     benchmark::Shutdown();
     return 0;
 }
