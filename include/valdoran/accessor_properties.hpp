@@ -44,10 +44,10 @@ template <typename T, typename Owner, auto Getter>
 // to the debug information of every property type.
 // NOLINTNEXTLINE(cppcoreguidelines-special-member-functions,hicpp-special-member-functions)
 class ROProperty {
-    static_assert(detail::is_getter<T, Getter>(),
+    static_assert(detail::is_getter_v<T, Getter>,
                   "ROProperty: Getter must be a member function of Owner that takes no "
                   "arguments and returns a value convertible to T");
-    static_assert(detail::getter_keeps_reference<T, Getter>(),
+    static_assert(detail::getter_keeps_reference_v<T, Getter>,
                   "ROProperty: T is a reference, so Getter must return a reference to a T: "
                   "a reference to the value it returns would dangle");
 
@@ -97,8 +97,7 @@ public:
     VALDORAN_DETAIL_READ_MEMBERS(ROProperty)
 
     /// A read-only property takes no write: refused at compile time.
-    template <typename U,
-              std::enable_if_t<!std::is_same_v<detail::remove_cvref_t<U>, ROProperty>, int> = 0>
+    template <typename U, typename = typename detail::other_than<ROProperty, U>::type>
     // NOLINTNEXTLINE(misc-unconventional-assign-operator,cppcoreguidelines-c-copy-assignment-signature)
     void operator=(U&& /*value*/) {
         static_assert(detail::always_false_v<U>, VALDORAN_DETAIL_READ_ONLY);
@@ -145,7 +144,7 @@ template <typename T, typename Owner, auto Setter>
 // to the debug information of every property type.
 // NOLINTNEXTLINE(cppcoreguidelines-special-member-functions,hicpp-special-member-functions)
 class WOProperty {
-    static_assert(detail::is_setter<T, Setter>(),
+    static_assert(detail::is_setter_v<T, Setter>,
                   "WOProperty: Setter must be a member function of Owner that takes one T "
                   "by value, by const T& or by T&&");
 
@@ -177,7 +176,7 @@ public:
     /// rvalue is moved into a setter that takes `T` by value or by `T&&`.
     /// \throws std::logic_error if the property is not bound; the owner is then untouched.
     template <typename V = detail::remove_cvref_t<T>,
-              std::enable_if_t<detail::writes_v<WOProperty, T, V>, int> = 0>
+              typename = typename detail::write_from<WOProperty, V>::type>
     VALDORAN_INLINE void set(V&& value) {
         if (VALDORAN_UNLIKELY(my_object == nullptr)) {
             detail::throw_unbound(detail::write_only_unbound_message);
@@ -189,7 +188,7 @@ public:
     /// Writes the property: the same as `set(value)`. Returns the property,
     /// as nothing can read it.
     template <typename V = detail::remove_cvref_t<T>,
-              std::enable_if_t<detail::writes_v<WOProperty, T, V>, int> = 0>
+              typename = typename detail::write_from<WOProperty, V>::type>
     VALDORAN_INLINE WOProperty& operator=(V&& value) {
         if (VALDORAN_UNLIKELY(my_object == nullptr)) {
             detail::throw_unbound(detail::write_only_unbound_message);
@@ -225,13 +224,13 @@ template <typename T, typename Owner, auto Getter, auto Setter>
 // to the debug information of every property type.
 // NOLINTNEXTLINE(cppcoreguidelines-special-member-functions,hicpp-special-member-functions)
 class RWProperty {
-    static_assert(detail::is_getter<T, Getter>(),
+    static_assert(detail::is_getter_v<T, Getter>,
                   "RWProperty: Getter must be a member function of Owner that takes no "
                   "arguments and returns a value convertible to T");
-    static_assert(detail::getter_keeps_reference<T, Getter>(),
+    static_assert(detail::getter_keeps_reference_v<T, Getter>,
                   "RWProperty: T is a reference, so Getter must return a reference to a T: "
                   "a reference to the value it returns would dangle");
-    static_assert(detail::is_read_write_setter<T, Setter>(),
+    static_assert(detail::is_read_write_setter_v<T, Setter>,
                   "RWProperty: Setter must be a member function of Owner that takes a "
                   "const T&, a T by value or a T&&, and returns void or the value itself "
                   "(a T, with or without const and reference)");
@@ -259,8 +258,7 @@ public:
     /// value goes as it came: an rvalue is moved into a setter that takes `T`
     /// by value or by `T&&`. Another property of this type is read first.
     template <typename V = detail::remove_cvref_t<T>,
-              std::enable_if_t<detail::writes_v<RWProperty, T, V> || std::is_same_v<V, RWProperty&>,
-                               int> = 0>
+              typename = typename detail::read_write_from<RWProperty, V>::type>
     VALDORAN_INLINE set_result_type set(V&& value) {
         return (static_cast<decltype(detail::class_of(Setter))>(my_object)->*Setter)(
             static_cast<detail::passed_t<Setter, T, V>>(static_cast<V&&>(value)));
@@ -271,8 +269,7 @@ public:
     /// another read-write property of this type (`a.Name = b.Name`): one read
     /// of it, then one write of this one.
     template <typename V = detail::remove_cvref_t<T>,
-              std::enable_if_t<detail::writes_v<RWProperty, T, V> || std::is_same_v<V, RWProperty&>,
-                               int> = 0>
+              typename = typename detail::read_write_from<RWProperty, V>::type>
     // NOLINTNEXTLINE(misc-unconventional-assign-operator,cppcoreguidelines-c-copy-assignment-signature)
     VALDORAN_INLINE set_result_type operator=(V&& value) {
         return (static_cast<decltype(detail::class_of(Setter))>(my_object)->*Setter)(

@@ -50,8 +50,8 @@ inline constexpr std::size_t offset_v = Place::offset();
 // the start of the object of the class that declares it, in every object of
 // that class (a virtual base moves that object within a derived one, not the
 // member within it), so the property's address less that offset is the
-// address of the object that contains it. An embedded property exists only as such a member: it cannot
-// be copied or made anywhere but in its owner.
+// address of the object that contains it. An embedded property exists only as such a member: it
+// cannot be copied or made anywhere but in its owner.
 //
 // An expression rather than a function, so that a debug build computes it in
 // place: a call would cost the spill and reload of its argument on every
@@ -72,10 +72,10 @@ template <typename T, typename Owner, auto Getter, typename Place>
 // to the debug information of every property type.
 // NOLINTNEXTLINE(cppcoreguidelines-special-member-functions,hicpp-special-member-functions)
 class EmbeddedROProperty {
-    static_assert(detail::is_getter<T, Getter>(),
+    static_assert(detail::is_getter_v<T, Getter>,
                   "EmbeddedROProperty: Getter must be a member function of Owner that takes no "
                   "arguments and returns a value convertible to T");
-    static_assert(detail::getter_keeps_reference<T, Getter>(),
+    static_assert(detail::getter_keeps_reference_v<T, Getter>,
                   "EmbeddedROProperty: T is a reference, so Getter must return a reference to "
                   "a T: a reference to the value it returns would dangle");
 
@@ -101,9 +101,7 @@ public:
     VALDORAN_DETAIL_READ_MEMBERS(EmbeddedROProperty)
 
     /// A read-only property takes no write: refused at compile time.
-    template <
-        typename U,
-        std::enable_if_t<!std::is_same_v<detail::remove_cvref_t<U>, EmbeddedROProperty>, int> = 0>
+    template <typename U, typename = typename detail::other_than<EmbeddedROProperty, U>::type>
     // NOLINTNEXTLINE(misc-unconventional-assign-operator,cppcoreguidelines-c-copy-assignment-signature)
     void operator=(U&& /*value*/) {
         static_assert(detail::always_false_v<U>, VALDORAN_DETAIL_READ_ONLY);
@@ -141,7 +139,7 @@ template <typename T, typename Owner, auto Setter, typename Place>
 // to the debug information of every property type.
 // NOLINTNEXTLINE(cppcoreguidelines-special-member-functions,hicpp-special-member-functions)
 class EmbeddedWOProperty {
-    static_assert(detail::is_setter<T, Setter>(),
+    static_assert(detail::is_setter_v<T, Setter>,
                   "EmbeddedWOProperty: Setter must be a member function of Owner that takes one "
                   "T by value, by const T& or by T&&");
 
@@ -157,7 +155,7 @@ public:
     /// Calls the setter on the owner with `value`, which goes as it came: an
     /// rvalue is moved into a setter that takes `T` by value or by `T&&`.
     template <typename V = detail::remove_cvref_t<T>,
-              std::enable_if_t<detail::writes_v<EmbeddedWOProperty, T, V>, int> = 0>
+              typename = typename detail::write_from<EmbeddedWOProperty, V>::type>
     VALDORAN_INLINE void set(V&& value) {
         (void)(static_cast<decltype(detail::class_of(Setter))>(VALDORAN_DETAIL_OWNER)->*Setter)(
             static_cast<detail::passed_t<Setter, T, V>>(static_cast<V&&>(value)));
@@ -166,7 +164,7 @@ public:
     /// Writes the property: the same as `set(value)`. Returns the property,
     /// as nothing can read it.
     template <typename V = detail::remove_cvref_t<T>,
-              std::enable_if_t<detail::writes_v<EmbeddedWOProperty, T, V>, int> = 0>
+              typename = typename detail::write_from<EmbeddedWOProperty, V>::type>
     VALDORAN_INLINE EmbeddedWOProperty& operator=(V&& value) {
         (void)(static_cast<decltype(detail::class_of(Setter))>(VALDORAN_DETAIL_OWNER)->*Setter)(
             static_cast<detail::passed_t<Setter, T, V>>(static_cast<V&&>(value)));
@@ -192,13 +190,13 @@ template <typename T, typename Owner, auto Getter, auto Setter, typename Place>
 // to the debug information of every property type.
 // NOLINTNEXTLINE(cppcoreguidelines-special-member-functions,hicpp-special-member-functions)
 class EmbeddedRWProperty {
-    static_assert(detail::is_getter<T, Getter>(),
+    static_assert(detail::is_getter_v<T, Getter>,
                   "EmbeddedRWProperty: Getter must be a member function of Owner that takes no "
                   "arguments and returns a value convertible to T");
-    static_assert(detail::getter_keeps_reference<T, Getter>(),
+    static_assert(detail::getter_keeps_reference_v<T, Getter>,
                   "EmbeddedRWProperty: T is a reference, so Getter must return a reference to "
                   "a T: a reference to the value it returns would dangle");
-    static_assert(detail::is_read_write_setter<T, Setter>(),
+    static_assert(detail::is_read_write_setter_v<T, Setter>,
                   "EmbeddedRWProperty: Setter must be a member function of Owner that takes a "
                   "const T&, a T by value or a T&&, and returns void or the value itself "
                   "(a T, with or without const and reference)");
@@ -223,9 +221,7 @@ public:
     /// Calls the setter on the owner with `value` and returns its result, as
     /// `RWProperty::set` does.
     template <typename V = detail::remove_cvref_t<T>,
-              std::enable_if_t<detail::writes_v<EmbeddedRWProperty, T, V> ||
-                                   std::is_same_v<V, EmbeddedRWProperty&>,
-                               int> = 0>
+              typename = typename detail::read_write_from<EmbeddedRWProperty, V>::type>
     VALDORAN_INLINE set_result_type set(V&& value) {
         return (static_cast<decltype(detail::class_of(Setter))>(VALDORAN_DETAIL_OWNER)->*Setter)(
             static_cast<detail::passed_t<Setter, T, V>>(static_cast<V&&>(value)));
@@ -234,9 +230,7 @@ public:
     /// Writes the property, as `RWProperty`'s `=` does: from another property
     /// of this type (`a.Name = b.Name`), one read of it and one write of this.
     template <typename V = detail::remove_cvref_t<T>,
-              std::enable_if_t<detail::writes_v<EmbeddedRWProperty, T, V> ||
-                                   std::is_same_v<V, EmbeddedRWProperty&>,
-                               int> = 0>
+              typename = typename detail::read_write_from<EmbeddedRWProperty, V>::type>
     // NOLINTNEXTLINE(misc-unconventional-assign-operator,cppcoreguidelines-c-copy-assignment-signature)
     VALDORAN_INLINE set_result_type operator=(V&& value) {
         return (static_cast<decltype(detail::class_of(Setter))>(VALDORAN_DETAIL_OWNER)->*Setter)(

@@ -97,57 +97,75 @@ struct setter_value<Setter, true> {
 template <auto Setter>
 using setter_value_t = typename setter_value<Setter>::type;
 
+// Whether a `From` converts to `To`, as std::is_convertible says: through
+// clang's builtin where there is one, as the standard trait's class template
+// is the most costly part of declaring a property there.
+template <typename From, typename To>
+inline constexpr bool converts_v =
+#if defined(__clang__)
+    __is_convertible_to(From, To);
+#else
+    std::is_convertible_v<From, To>;
+#endif
+
+// The checks of an accessor's shape, which every property type makes where
+// it is declared. Variable templates specialised on the shape, rather than
+// functions, as they cost the least to instantiate once per property type.
+
 /// A getter: a member function that takes no arguments and whose result
 /// converts to `T`.
+template <typename T, typename Shape, int = Shape::arguments>
+inline constexpr bool is_getter_shape_v = false;
+
+template <typename T, typename Shape>
+inline constexpr bool is_getter_shape_v<T, Shape, 0> = converts_v<typename Shape::result, T>;
+
 template <typename T, auto Getter>
-constexpr bool is_getter() {
-    if constexpr (shape_t<Getter>::arguments == 0) {
-        return std::is_convertible_v<getter_result_t<Getter>, T>;
-    } else {
-        return false;
-    }
-}
+inline constexpr bool is_getter_v = is_getter_shape_v<T, shape_t<Getter>>;
 
 /// A setter: a member function that takes one `T` by value, by `const T&` or
 /// by `T&&`, which an rvalue `T` reaches in every case.
+template <typename T, typename Shape, int = Shape::arguments>
+inline constexpr bool is_setter_shape_v = false;
+
+template <typename T, typename Shape>
+inline constexpr bool is_setter_shape_v<T, Shape, 1> =
+    converts_v<remove_cvref_t<T>&&, typename Shape::argument>;
+
 template <typename T, auto Setter>
-constexpr bool is_setter() {
-    if constexpr (shape_t<Setter>::arguments == 1) {
-        return std::is_convertible_v<remove_cvref_t<T>&&, setter_argument_t<Setter>>;
-    } else {
-        return false;
-    }
-}
+inline constexpr bool is_setter_v = is_setter_shape_v<T, shape_t<Setter>>;
 
 /// A setter for a read-write property: one whose result is the value itself
 /// (`T`, with or without const and reference) or nothing. A setter that
 /// returns anything else, a `bool` that says whether it took the value say,
 /// would make that the value of every assignment.
+template <typename T, typename Shape, bool = is_setter_shape_v<T, Shape>>
+inline constexpr bool is_read_write_setter_shape_v = false;
+
+template <typename T, typename Shape>
+inline constexpr bool is_read_write_setter_shape_v<T, Shape, true> =
+    std::is_void_v<typename Shape::result> ||
+    std::is_same_v<remove_cvref_t<typename Shape::result>, remove_cvref_t<T>>;
+
 template <typename T, auto Setter>
-constexpr bool is_read_write_setter() {
-    if constexpr (is_setter<T, Setter>()) {
-        using result = typename shape_t<Setter>::result;
-        return std::is_void_v<result> || std::is_same_v<remove_cvref_t<result>, remove_cvref_t<T>>;
-    } else {
-        return false;
-    }
-}
+inline constexpr bool is_read_write_setter_v = is_read_write_setter_shape_v<T, shape_t<Setter>>;
 
 // Whether a `Result` can stand for the reference `T` without a temporary:
 // binding a reference to a temporary that dies with the call would dangle.
 template <typename T, typename Result>
 inline constexpr bool refers_in_place_v = std::is_reference_v<Result>&&
-    std::is_convertible_v<std::remove_reference_t<Result>*, std::remove_reference_t<T>*>;
+    converts_v<std::remove_reference_t<Result>*, std::remove_reference_t<T>*>;
 
 /// Whether a getter can stand for a reference `T`: it must return one too.
+template <typename T, typename Shape, bool = std::is_reference_v<T>&& is_getter_shape_v<T, Shape>>
+inline constexpr bool keeps_reference_shape_v = true;
+
+template <typename T, typename Shape>
+inline constexpr bool keeps_reference_shape_v<T, Shape, true> =
+    refers_in_place_v<T, typename Shape::result>;
+
 template <typename T, auto Getter>
-constexpr bool getter_keeps_reference() {
-    if constexpr (std::is_reference_v<T> && is_getter<T, Getter>()) {
-        return refers_in_place_v<T, getter_result_t<Getter>>;
-    } else {
-        return true;
-    }
-}
+inline constexpr bool getter_keeps_reference_v = keeps_reference_shape_v<T, shape_t<Getter>>;
 
 /// Whether reads can look at the getter's own result rather than a copy:
 /// the getter returns a reference to a `T`.
@@ -169,7 +187,25 @@ using set_result_t =
 /// as one. `Self` itself is assigned by the kind's own assignments.
 template <typename Self, typename T, typename V>
 inline constexpr bool writes_v =
-    !std::is_same_v<remove_cvref_t<V>, Self> && std::is_convertible_v<V&&, remove_cvref_t<T>>;
+    !std::is_same_v<remove_cvref_t<V>, Self> && converts_v<V&&, remove_cvref_t<T>>;
+
+// What the write members are declared with: each has a `type` only where the
+// write exists. Class templates rather than aliases, so that declaring a
+// property type, which substitutes into the members' declarations, works out
+// nothing of them: they are worked out only where a write is made.
+
+/// A `V` written to `Self`.
+template <typename Self, typename V>
+struct write_from : std::enable_if<writes_v<Self, typename Self::value_type, V>> {};
+
+/// A `V` written to the read-write `Self`: also another `Self`, read first.
+template <typename Self, typename V>
+struct read_write_from
+    : std::enable_if<writes_v<Self, typename Self::value_type, V> || std::is_same_v<V, Self&>> {};
+
+/// A `U` that is not a `Self`, which a read-only `Self` refuses to take.
+template <typename Self, typename U>
+struct other_than : std::enable_if<!std::is_same_v<remove_cvref_t<U>, Self>> {};
 
 /// How a written value `V` reaches `Setter`: as it came where the setter
 /// takes it so, which moves an rvalue and lets the setter bind or copy an
@@ -179,7 +215,7 @@ inline constexpr bool writes_v =
 /// so that a debug build calls nothing for it.
 template <auto Setter, typename T, typename V>
 using passed_t = std::conditional_t<
-    !std::is_convertible_v<V&&, setter_argument_t<Setter>>, remove_cvref_t<T>,
+    !converts_v<V&&, setter_argument_t<Setter>>, remove_cvref_t<T>,
     std::conditional_t<std::is_array_v<std::remove_reference_t<V>>, std::decay_t<V>, V&&>>;
 
 }  // namespace valdoran::detail

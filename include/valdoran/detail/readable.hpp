@@ -123,6 +123,35 @@ using explicit_conversion_t =
                          converts_without_dangling_v<Read, U>,
                      decltype(static_cast<U>(detail::declval<const V&>()))>;
 
+// What the members below are declared with: each has a `type` only where
+// the member exists. Class templates rather than aliases, so that declaring
+// a property type, which substitutes into the members' declarations, builds
+// nothing of them: they are worked out only where a member is used.
+template <typename P, typename U, typename = void>
+struct explicit_conversion {};
+
+template <typename P, typename U>
+struct explicit_conversion<
+    P, U, std::void_t<explicit_conversion_t<typename P::value_type, read_t<P>, U>>> {
+    using type = U;
+};
+
+template <typename P, typename = void>
+struct arrow_of {};
+
+template <typename P>
+struct arrow_of<P, std::void_t<arrow_enabled_t<read_t<P>>>> {
+    using type = arrow_enabled_t<read_t<P>>;
+};
+
+template <typename P, typename Index, typename = void>
+struct element_of {};
+
+template <typename P, typename Index>
+struct element_of<P, Index, std::void_t<subscript_t<read_t<P>, Index&&>>> {
+    using type = subscript_t<read_t<P>, Index&&>;
+};
+
 }  // namespace valdoran::detail
 
 // The members that every readable kind has beside `get()` and its `operator
@@ -132,31 +161,28 @@ using explicit_conversion_t =
 // type a second long name in the debug information.
 //
 // NOLINTBEGIN(cppcoreguidelines-macro-usage,bugprone-macro-parentheses)
-#define VALDORAN_DETAIL_READ_MEMBERS(Self)                                                         \
-    /* Converts the value read to `U` where `static_cast<U>` converts the value itself: */         \
-    /* `static_cast<int>(colour)`, `if (maybe)`. From a value read by copy, only to a */           \
-    /* number or an enumeration. */                                                                \
-    template <typename U, typename P = Self,                                                       \
-              ::valdoran::detail::explicit_conversion_t<value_type, ::valdoran::detail::read_t<P>, \
-                                                        U>* = nullptr>                             \
-    VALDORAN_INLINE explicit operator U() const {                                                  \
-        return static_cast<U>(::valdoran::detail::access::read(*this));                            \
-    }                                                                                              \
-    /* Member access to the value: `get()->member` for a raw pointer, and otherwise a */           \
-    /* read-only view of the value read once. */                                                   \
-    template <typename P = Self>                                                                   \
-    VALDORAN_INLINE ::valdoran::detail::arrow_enabled_t<::valdoran::detail::read_t<P>>             \
-    operator->() const {                                                                           \
-        return ::valdoran::detail::arrow(*this);                                                   \
-    }                                                                                              \
-    /* The element `index` of the value read: an lvalue through a raw pointer, a copy */           \
-    /* where the value read is a copy. */                                                          \
-    template <typename Index, typename P = Self>                                                   \
-    VALDORAN_INLINE ::valdoran::detail::subscript_t<::valdoran::detail::read_t<P>, Index&&>        \
-    operator[](Index&& index) const {                                                              \
-        return ::valdoran::detail::subscript(*this, static_cast<Index&&>(index));                  \
+#define VALDORAN_DETAIL_READ_MEMBERS(Self)                                                        \
+    /* Converts the value read to `U` where `static_cast<U>` converts the value itself: */        \
+    /* `static_cast<int>(colour)`, `if (maybe)`. From a value read by copy, only to a */          \
+    /* number or an enumeration. */                                                               \
+    template <typename U, typename P = Self,                                                      \
+              typename = typename ::valdoran::detail::explicit_conversion<P, U>::type>            \
+    VALDORAN_INLINE explicit operator U() const {                                                 \
+        return static_cast<U>(::valdoran::detail::access::read(*this));                           \
+    }                                                                                             \
+    /* Member access to the value: `get()->member` for a raw pointer, and otherwise a */          \
+    /* read-only view of the value read once. */                                                  \
+    template <typename P = Self, typename Arrow = typename ::valdoran::detail::arrow_of<P>::type> \
+    VALDORAN_INLINE Arrow operator->() const {                                                    \
+        return ::valdoran::detail::arrow(*this);                                                  \
+    }                                                                                             \
+    /* The element `index` of the value read: an lvalue through a raw pointer, a copy */          \
+    /* where the value read is a copy. */                                                         \
+    template <typename Index, typename P = Self,                                                  \
+              typename Element = typename ::valdoran::detail::element_of<P, Index>::type>         \
+    VALDORAN_INLINE Element operator[](Index&& index) const {                                     \
+        return ::valdoran::detail::subscript(*this, static_cast<Index&&>(index));                 \
     }
-
 // NOLINTEND(cppcoreguidelines-macro-usage,bugprone-macro-parentheses)
 
 #endif  // VALDORAN_DETAIL_READABLE_HPP
