@@ -102,18 +102,22 @@ if(VALDORAN_NLOHMANN_JSON_USABLE)
             "-DWHAT=nlohmann/json adapter" -P ${check_program})
 endif()
 
-# Boost's hashing, header-only. Boost 1.74 derives from std::unary_function,
-# which libc++ leaves out from C++17 on; Boost's own switch then avoids it.
+# Boost's hashing, header-only. Boost 1.74 derives boost::hash from
+# std::unary_function, which libc++ leaves out from C++17 on and clang 19
+# warns of as deprecated; Boost's own switch then keeps it out.
 find_package(Boost 1.67 QUIET CONFIG)
 set(boost_hash_definitions "")
 if(Boost_FOUND)
     set(boost_hash_check_source "#include <boost/container_hash/hash.hpp>
-#include <string>
+#include <vector>
 int main() {
     std::size_t seed = 0;
-    boost::hash_combine(seed, std::string(\"x\"));
+    boost::hash_combine(seed, std::vector<int>{1});
     return seed == 0 ? 1 : 0;
 }")
+    if(NOT MSVC)
+        set(CMAKE_REQUIRED_FLAGS "-Werror=deprecated-declarations")
+    endif()
     valdoran_check_adapter_library(VALDORAN_BOOST_HASH_USABLE Boost::headers
         "${boost_hash_check_source}")
     if(NOT VALDORAN_BOOST_HASH_USABLE)
@@ -123,6 +127,7 @@ int main() {
             set(boost_hash_definitions BOOST_NO_CXX98_FUNCTION_BASE)
         endif()
     endif()
+    unset(CMAKE_REQUIRED_FLAGS)
 endif()
 if(VALDORAN_BOOST_HASH_USABLE OR VALDORAN_BOOST_HASH_USABLE_WITHOUT_FUNCTION_BASE)
     set(boost_hash_usable ON)
