@@ -74,6 +74,23 @@ TEST(ValueProperty, ShorthandsGoThroughTheVirtualOperations) {
     EXPECT_EQ(derived.reads, 2);
 }
 
+// Converts to every type, as a JSON value does: a whole property too.
+struct ConvertsToAnything {
+    template <typename U>
+    operator U() const {  // NOLINT(google-explicit-constructor)
+        return U(21);
+    }
+};
+
+TEST(ValueProperty, TakesAValueThatConvertsToEveryTypeAsItsValue) {
+    DoublingProperty derived;
+    Property<long>& base = derived;
+
+    EXPECT_EQ(base = ConvertsToAnything{}, 42);
+    derived = ConvertsToAnything{};
+    EXPECT_EQ(derived.get(), 42);
+}
+
 TEST(ValueProperty, StreamsStringValues) {
     Property<std::string> name;
     name = std::string("Dottie");

@@ -2,14 +2,27 @@
 #ifndef VALDORAN_PROPERTY_HPP
 #define VALDORAN_PROPERTY_HPP
 
+#include <type_traits>
+
 #include "valdoran/detail/binary_operators.hpp"
 #include "valdoran/detail/compound_operators.hpp"
 #include "valdoran/detail/property_kind.hpp"
 #include "valdoran/detail/readable.hpp"
 #include "valdoran/detail/stream_extraction.hpp"
+#include "valdoran/detail/type_helpers.hpp"
 #include "valdoran/detail/unary_operators.hpp"
 
 namespace valdoran {
+namespace detail {
+
+// A value of a class other than `T` that converts to `T`, and is no property.
+template <typename T, typename V>
+using converting_class_t =
+    std::enable_if_t<std::is_class_v<remove_cvref_t<V>> && !is_property_v<V> &&
+                         !std::is_same_v<remove_cvref_t<V>, T> && std::is_convertible_v<V&&, T>,
+                     int>;
+
+}  // namespace detail
 
 /// A property that keeps its own value. Every read and every write goes
 /// through the virtual `get` and `set`, so a class derived from it can
@@ -68,6 +81,17 @@ public:
     /// `set` returned, as for a compiler-supported property.
     // NOLINTNEXTLINE(misc-unconventional-assign-operator,cppcoreguidelines-c-copy-assignment-signature)
     T operator=(const T& value) { return set(value); }
+
+    /// Writes a value of another class that converts to `T`: the same as
+    /// `set(value)`, with the conversion made as in that call. A class that
+    /// converts to every type (a JSON value, say) would otherwise convert as
+    /// well to a whole property to assign, and the choice be ambiguous.
+    template <typename V, detail::converting_class_t<T, V> = 0>
+    // NOLINTNEXTLINE(misc-unconventional-assign-operator,cppcoreguidelines-c-copy-assignment-signature)
+    T operator=(V&& value) {
+        const T& converted = static_cast<V&&>(value);
+        return set(converted);
+    }
 
     /// Reads the property: the same as `get()`. The only implicit conversion.
     operator T() const { return get(); }  // NOLINT(google-explicit-constructor)

@@ -25,6 +25,10 @@ if(MODE STREQUAL "install")
             include/valdoran/accessor_properties.hpp
             include/valdoran/version.hpp
             include/valdoran/fmt.hpp
+            include/valdoran/gtest.hpp
+            include/valdoran/catch2.hpp
+            include/valdoran/nlohmann_json.hpp
+            include/valdoran/boost_hash.hpp
             share/doc/valdoran-properties/copyright
             share/pkgconfig/valdoran.pc
             share/cmake/valdoran/valdoranConfig.cmake

@@ -7,12 +7,14 @@
 # edit to it re-runs the extraction on the next build.
 #
 # valdoran_add_readme_examples(<readme>
-#     [FMT_TARGET <target>] [STD_FORMAT <bool>])
+#     [FMT_TARGET <target>] [STD_FORMAT <bool>] [ADAPTERS <header>|<target>...])
 # An example that includes a {fmt} header is built only with FMT_TARGET, and
-# one that includes <format> only when STD_FORMAT is true.
+# one that includes <format> only when STD_FORMAT is true; one that includes
+# an adapter header (valdoran/gtest.hpp, say) only when ADAPTERS names it,
+# and then with the target given for it.
 
 function(valdoran_add_readme_examples readme)
-    cmake_parse_arguments(PARSE_ARGV 1 arg "" "FMT_TARGET;STD_FORMAT" "")
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "FMT_TARGET;STD_FORMAT" "ADAPTERS")
     set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${readme}")
     file(READ "${readme}" rest)
     set(out_dir "${CMAKE_CURRENT_BINARY_DIR}/readme")
@@ -90,12 +92,23 @@ endfunction()
 # Writes one program and its target; the #line directive makes the
 # compiler's messages point into the README.
 function(_valdoran_readme_program at body)
+    set(adapter_target "")
     if(body MATCHES "#include <(valdoran/)?fmt[/.]")
         set(needs "${arg_FMT_TARGET}")
         set(missing "{fmt}")
     elseif(body MATCHES "#include <format>")
         set(needs "${arg_STD_FORMAT}")
         set(missing "<format>")
+    elseif(body MATCHES "#include <(valdoran/(gtest|catch2|nlohmann_json|boost_hash)\\.hpp)>")
+        set(adapter "${CMAKE_MATCH_1}")
+        set(needs OFF)
+        set(missing "the library of ${adapter}")
+        foreach(entry IN LISTS arg_ADAPTERS)
+            if(entry MATCHES "^${adapter}\\|(.*)$")
+                set(needs ON)
+                set(adapter_target "${CMAKE_MATCH_1}")
+            endif()
+        endforeach()
     else()
         set(needs ON)
         set(missing "")
@@ -111,6 +124,8 @@ function(_valdoran_readme_program at body)
         valdoran::properties valdoran_strict_warnings)
     if(missing STREQUAL "{fmt}")
         target_link_libraries(readme-example-line-${at} PRIVATE ${arg_FMT_TARGET})
+    elseif(adapter_target)
+        target_link_libraries(readme-example-line-${at} PRIVATE ${adapter_target})
     endif()
     set(examples ${examples} ${at} PARENT_SCOPE)
 endfunction()

@@ -1,0 +1,145 @@
+// valdoran/nlohmann_json.hpp: JSON is made from every readable property
+// and read into every writable one, and an owner's `to_json` and
+// `from_json` are written as nlohmann/json's documentation writes them.
+
+#include "valdoran/nlohmann_json.hpp"
+
+#include <nlohmann/json.hpp>
+
+#include <string>
+#include <type_traits>
+
+#include "owners.hpp"
+
+namespace adapters_test {
+
+using nlohmann::json;
+
+// The owners that are converted as a whole: one per kind that can be both
+// read and written.
+template <typename Owner>
+inline constexpr bool converts_whole_v =
+    std::is_same_v<Owner, ValueOwner> || std::is_same_v<Owner, DerivedOwner> ||
+    std::is_same_v<Owner, ReadWriteOwner> || std::is_same_v<Owner, EmbeddedReadWriteOwner>;
+
+template <typename Owner, std::enable_if_t<converts_whole_v<Owner>, int> = 0>
+void to_json(json& j, const Owner& o) {
+    j = json{{"count", o.Count}, {"name", o.Name}, {"items", o.Items}};
+}
+
+template <typename Owner, std::enable_if_t<converts_whole_v<Owner>, int> = 0>
+void from_json(const json& j, Owner& o) {
+    j.at("count").get_to(o.Count);
+    j.at("name").get_to(o.Name);
+    j.at("items").get_to(o.Items);
+}
+
+}  // namespace adapters_test
+
+namespace {
+
+using namespace adapters_test;
+using nlohmann::json;
+
+// A write-only property has no value to convert, and a read-only one
+// takes none.
+template <typename Property, typename = void>
+inline constexpr bool reads_json_v = false;
+template <typename Property>
+inline constexpr bool reads_json_v<
+    Property,
+    std::void_t<decltype(std::declval<const json&>().get_to(std::declval<Property&>()))>> = true;
+
+static_assert(!std::is_constructible_v<json, const decltype(WriteOnlyOwner::Name)&>);
+static_assert(!std::is_constructible_v<json, const decltype(EmbeddedWriteOnlyOwner::Name)&>);
+static_assert(!reads_json_v<decltype(ReadOnlyOwner::Name)>);
+static_assert(!reads_json_v<decltype(EmbeddedReadOnlyOwner::Name)>);
+static_assert(reads_json_v<decltype(ReadWriteOwner::Name)>);
+
+const char* const shown = R"({"count":3,"items":[1,2],"name":"hall"})";
+const json written = {{"count", 4}, {"name", "hut"}, {"items", {3}}};
+const char* const shown_written = R"({"count":4,"items":[3],"name":"hut"})";
+
+// JSON made from each property of a readable owner, in the forms users write.
+template <typename Owner>
+std::string made_from() {
+    const Owner o;
+    json j = o.Count;
+    json k;
+    k["name"] = o.Name;
+    k["count"] = j;
+    k.emplace("items", o.Items);
+    return k.dump();
+}
+
+// What an owner holds after `write` wrote `written` into it.
+template <typename Owner, typename Write>
+std::string after(Write write) {
+    Owner o;
+    write(o);
+    if constexpr (std::is_base_of_v<Fields, Owner>) {
+        return json{{"count", o.count()}, {"name", o.name()}, {"items", o.items()}}.dump();
+    } else {
+        return json{{"count", o.Count.get()}, {"name", o.Name.get()}, {"items", o.Items.get()}}
+            .dump();
+    }
+}
+
+const auto assigned = [](auto& o) {
+    o.Count = written["count"];
+    o.Name = written["name"];
+    o.Items = written["items"];
+};
+
+const auto got_to = [](auto& o) {
+    written.at("count").get_to(o.Count);
+    written.at("name").get_to(o.Name);
+    written.at("items").get_to(o.Items);
+};
+
+const auto from_whole = [](auto& o) { written.get_to(o); };
+
+template <typename Owner>
+std::string whole() {
+    const Owner o;
+    const json j = o;
+    return j.dump();
+}
+
+}  // namespace
+
+int main() {
+    const Case cases[] = {
+        {"Property<T> made into JSON", made_from<ValueOwner>(), shown},
+        {"derived Property<T> made into JSON", made_from<DerivedOwner>(), shown},
+        {"ROProperty made into JSON", made_from<ReadOnlyOwner>(), shown},
+        {"RWProperty made into JSON", made_from<ReadWriteOwner>(), shown},
+        {"EmbeddedROProperty made into JSON", made_from<EmbeddedReadOnlyOwner>(), shown},
+        {"EmbeddedRWProperty made into JSON", made_from<EmbeddedReadWriteOwner>(), shown},
+
+        {"Property<T> = json", after<ValueOwner>(assigned), shown_written},
+        {"derived Property<T> = json", after<DerivedOwner>(assigned), shown_written},
+        {"WOProperty = json", after<WriteOnlyOwner>(assigned), shown_written},
+        {"RWProperty = json", after<ReadWriteOwner>(assigned), shown_written},
+        {"EmbeddedWOProperty = json", after<EmbeddedWriteOnlyOwner>(assigned), shown_written},
+        {"EmbeddedRWProperty = json", after<EmbeddedReadWriteOwner>(assigned), shown_written},
+
+        {"get_to(Property<T>)", after<ValueOwner>(got_to), shown_written},
+        {"get_to(derived Property<T>)", after<DerivedOwner>(got_to), shown_written},
+        {"get_to(WOProperty)", after<WriteOnlyOwner>(got_to), shown_written},
+        {"get_to(RWProperty)", after<ReadWriteOwner>(got_to), shown_written},
+        {"get_to(EmbeddedWOProperty)", after<EmbeddedWriteOnlyOwner>(got_to), shown_written},
+        {"get_to(EmbeddedRWProperty)", after<EmbeddedReadWriteOwner>(got_to), shown_written},
+
+        {"to_json(owner of Property<T>)", whole<ValueOwner>(), shown},
+        {"to_json(owner of derived Property<T>)", whole<DerivedOwner>(), shown},
+        {"to_json(owner of RWProperty)", whole<ReadWriteOwner>(), shown},
+        {"to_json(owner of EmbeddedRWProperty)", whole<EmbeddedReadWriteOwner>(), shown},
+        {"from_json(owner of Property<T>)", after<ValueOwner>(from_whole), shown_written},
+        {"from_json(owner of derived Property<T>)", after<DerivedOwner>(from_whole), shown_written},
+        {"from_json(owner of RWProperty)", after<ReadWriteOwner>(from_whole), shown_written},
+        {"from_json(owner of EmbeddedRWProperty)", after<EmbeddedReadWriteOwner>(from_whole),
+         shown_written},
+    };
+    return failures_in(cases) == 0 ? 0 : 1;
+}
