@@ -353,8 +353,13 @@ _IMPLEMENTATION_NAMESPACES = ("std::", "__gnu_cxx::", "__cxxabiv1::", "__asan::"
                               "__sanitizer::")
 
 
+# The library's functions, by name: gdb 13 leaves some that clang 19 makes
+# mangled.
+_LIBRARY_FUNCTION = re.compile(r"valdoran::|_ZN[rVKRO]*8valdoran")
+
+
 def _in_library(frame):
-    return (frame.name() or "").startswith("valdoran::")
+    return _LIBRARY_FUNCTION.match(frame.name() or "") is not None
 
 
 def _is_implementation(frame):
