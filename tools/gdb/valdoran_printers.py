@@ -89,6 +89,17 @@ def _split_accessor(text):
     return owner, member
 
 
+def _set_if_known(name, value):
+    """Sets the boolean setting `name` and returns what it was, or None
+    where this gdb has no such setting."""
+    try:
+        before = gdb.parameter(name)
+    except RuntimeError:
+        return None
+    gdb.execute("set %s %s" % (name, "on" if value else "off"), to_string=True)
+    return before
+
+
 def _dereferenced(value):
     if value.type.code in (gdb.TYPE_CODE_REF, gdb.TYPE_CODE_RVALUE_REF):
         return value.referenced_value()
@@ -172,18 +183,14 @@ class _Accessor:
         gdb.set_convenience_variable("_valdoran_owner", owner_pointer)
         # A getter that faults (on an owner that is gone, say) must not leave
         # the program stopped inside it, nor print its stop amid the value.
-        settings = {}
-        for name in ("unwindonsignal", "suppress-cli-notifications"):
-            try:
-                settings[name] = gdb.parameter(name)
-            except RuntimeError:
-                continue  # A gdb older than the setting.
-            gdb.execute("set %s on" % name, to_string=True)
+        settings = {name: _set_if_known(name, True)
+                    for name in ("unwindonsignal", "suppress-cli-notifications")}
         try:
             result = gdb.parse_and_eval("$_valdoran_owner->%s()" % getter)
         finally:
             for name, value in settings.items():
-                gdb.execute("set %s %s" % (name, "on" if value else "off"), to_string=True)
+                if value is not None:
+                    _set_if_known(name, value)
             gdb.set_convenience_variable("_valdoran_owner", None)
         result = _dereferenced(result)
         value_type = gdb.types.get_basic_type(self.value.type.template_argument(0))
@@ -412,11 +419,13 @@ class _Stepper:
         # inlined function moves no instruction, so gdb says nothing at all.)
         if re.search(r"It stopped (at|with)", gdb.execute("info program", to_string=True)):
             return
-        gdb.execute("set suppress-cli-notifications on", to_string=True)
+        # The stops on the way are not shown (a gdb older than 12 shows them).
+        quiet = _set_if_known("suppress-cli-notifications", True)
         try:
             self.walk(command)
         finally:
-            gdb.execute("set suppress-cli-notifications off", to_string=True)
+            if quiet is not None:
+                _set_if_known("suppress-cli-notifications", quiet)
         if gdb.selected_thread() is not None:
             # Where it ends, as `step` itself shows a new frame.
             location = gdb.execute("frame", to_string=True)
