@@ -2,9 +2,11 @@
 // of property, stopped in `inspect` for printing, then the property lines
 // that gdb steps from. A line's `// step:` comment names the function that
 // one `step` from it must stop in; `, back` asks that one more `step` come
-// back to this function, past the line.
+// back to this function, past the line. The unbound read comes last: gdb
+// does not stop again for the exception that it throws.
 
 #include <cstdint>
+#include <stdexcept>
 #include <string>
 
 #include "sample_object.hpp"
@@ -160,6 +162,11 @@ int main() {
     std::string key = sample.Secretkey;   // step: SampleObject::get_secret_key
     sample.Factor = 2.0F;                 // step: SampleObject::set_factor, back
     int lead_age = team.lead.Age;         // step: Person::age
+    try {
+        int unbound = linked.LooseAge;  // step: valdoran::detail::throw_unbound
+        (void)unbound;
+    } catch (const std::logic_error&) {
+    }
     (void)draft;
     (void)stale;
     return (age + gauge.level() + linked_age + sides + children + lead_age +

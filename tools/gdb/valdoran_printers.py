@@ -363,6 +363,9 @@ _IMPLEMENTATION_NAMESPACES = ("std::", "__gnu_cxx::", "__cxxabiv1::", "__asan::"
 # The library's functions, by name: gdb 13 leaves some that clang 19 makes
 # mangled.
 _LIBRARY_FUNCTION = re.compile(r"valdoran::|_ZN[rVKRO]*8valdoran")
+# Where the library reports an unbound property: a step stops there, before
+# the exception, which gdb may not stop for again until the program ends.
+_UNBOUND_REPORT = re.compile(r"valdoran::detail::throw_unbound|_ZN8valdoran6detail13throw_unbound")
 
 
 def _in_library(frame):
@@ -436,6 +439,8 @@ class _Stepper:
         call_site = None
         for _ in range(_STEP_LIMIT):
             frame = gdb.selected_frame()
+            if _UNBOUND_REPORT.match(frame.name() or ""):
+                return
             if _in_library(frame):
                 user = _user_caller(frame)
                 if user is not None:
