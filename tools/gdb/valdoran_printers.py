@@ -146,7 +146,6 @@ class _Accessor:
 
     def __init__(self, value, name):
         self.value = _dereferenced(value)
-        self.name = name
         getter, setter, embedded = _ACCESSOR_KINDS[name.partition("<")[0]]
         arguments = _template_arguments(name)
         self.getter = _split_accessor(arguments[getter]) if getter is not None else None
