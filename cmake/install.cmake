@@ -1,6 +1,6 @@
 # Install rules: the headers, a CMake package for find_package(valdoran),
-# a pkg-config file, the licence, and the demonstration program with its
-# manual page.
+# a pkg-config file, the licence, gdb's support for the library, and the
+# demonstration program with its manual page.
 
 include(GNUInstallDirs)
 include(CMakePackageConfigHelpers)
@@ -39,6 +39,11 @@ configure_file("${CMAKE_CURRENT_LIST_DIR}/valdoran.pc.in"
     "${PROJECT_BINARY_DIR}/valdoran.pc" @ONLY)
 install(FILES "${PROJECT_BINARY_DIR}/valdoran.pc"
     DESTINATION "${VALDORAN_PKGCONFIG_DIR}")
+
+# gdb's pretty-printers and stepping for properties, which a user loads with
+# gdb's `source`: data for gdb, so not executable.
+install(FILES "${PROJECT_SOURCE_DIR}/tools/gdb/valdoran_printers.py"
+    DESTINATION "${CMAKE_INSTALL_DATADIR}/valdoran-properties/gdb")
 
 # The licence under the name Debian gives it, which the package needs.
 install(FILES "${PROJECT_SOURCE_DIR}/LICENSE"

@@ -15,7 +15,8 @@ string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
     "nothing or through a pointer that can be rebound."
     ""
     "The package holds the headers, a CMake package for find_package, a"
-    "pkg-config file and the demonstration program property-demo.")
+    "pkg-config file, pretty-printers and stepping support for gdb, and the"
+    "demonstration program property-demo.")
 set(CPACK_PACKAGE_CONTACT "valdoran developers <developers@valdoran.invalid>")
 set(CPACK_PACKAGING_INSTALL_PREFIX "/usr")
 set(CPACK_RESOURCE_FILE_LICENSE "${PROJECT_SOURCE_DIR}/LICENSE")

@@ -33,6 +33,7 @@ if(MODE STREQUAL "install")
             share/pkgconfig/valdoran.pc
             share/cmake/valdoran/valdoranConfig.cmake
             share/cmake/valdoran/valdoranConfigVersion.cmake
+            share/valdoran-properties/gdb/valdoran_printers.py
             bin/property-demo
             share/man/man1/property-demo.1.gz)
         if(NOT EXISTS "${prefix}/${expected}")

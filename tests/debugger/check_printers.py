@@ -1,0 +1,204 @@
+# Run by gdb over debuggee.cpp's program, with valdoran_printers.py loaded:
+#   gdb -batch -nx -ex 'source valdoran_printers.py' -x check_printers.py debuggee [core]
+# With a live process it checks what the properties print, writes a core
+# file where VALDORAN_CORE_FILE names one, then checks one `step` from each
+# line marked `// step:`. On that core file it checks what they print where
+# no getter can be called. Exits gdb with status 1 if any check fails.
+
+import os
+import re
+import traceback
+
+import gdb
+
+ERROR = "an error"
+
+# What `print <expression>` shows in main, stopped in inspect(): in a live
+# process, and on a core file, where no getter can be called (None: as in a
+# live process). `@person` stands for that owner's address.
+PRINTS = [
+    ("person.Age", "42", "<Person::age() not called: no live process; owner @person>"),
+    ("/x person.Age", "0x2a", "<Person::age() not called: no live process; owner @person>"),
+    ("person.Name", '"Ada"', "<Person::name() not called: no live process; owner @person>"),
+    ("person.Note", "<write-only: Person::note>", None),
+    ("person",
+     '{my_age = 42, my_note = 0, my_name = "Ada", Age = 42, Name = "Ada", '
+     "Note = <write-only: Person::note>}",
+     '{my_age = 42, my_note = 0, my_name = "Ada", '
+     "Age = <Person::age() not called: no live process; owner @person>, "
+     "Name = <Person::name() not called: no live process; owner @person>, "
+     "Note = <write-only: Person::note>}"),
+    ("linked.Age", "7", "<Linked::age() not called: no live process; owner @linked>"),
+    ("linked.Name", '"Bob"', "<Linked::name() not called: no live process; owner @linked>"),
+    ("linked.Note", "<write-only: Linked::note>", None),
+    ("linked.LooseAge", "<unbound>", None),
+    ("linked.LooseNote", "<unbound>", None),
+    ("linked",
+     '{my_age = 7, my_note = 0, my_name = "Bob", Age = 7, Name = "Bob", '
+     "Note = <write-only: Linked::note>, LooseAge = <unbound>, LooseNote = <unbound>}",
+     '{my_age = 7, my_note = 0, my_name = "Bob", '
+     "Age = <Linked::age() not called: no live process; owner @linked>, "
+     "Name = <Linked::name() not called: no live process; owner @linked>, "
+     "Note = <write-only: Linked::note>, LooseAge = <unbound>, LooseNote = <unbound>}"),
+    ("linked.Age.get()", "7", ERROR),
+    ("person.Name.get()", '"Ada"', ERROR),
+    ("badge.Number", "9001", "<Serial::serial() not called: no live process; owner @badge>"),
+    ("badge", "{<Padding> = {padding = -1}, <Serial> = {my_serial = 9001}, Number = 9001}",
+     "{<Padding> = {padding = -1}, <Serial> = {my_serial = 9001}, "
+     "Number = <Serial::serial() not called: no live process; owner @badge>}"),
+    ("renumbered",
+     "{<Badge> = {<Padding> = {padding = -1}, <Serial> = {my_serial = 9001}, Number = 9001}, "
+     "Original = 9001, Current = 1}",
+     "{<Badge> = {<Padding> = {padding = -1}, <Serial> = {my_serial = 9001}, "
+     "Number = <Serial::serial() not called: no live process; owner @renumbered>}, "
+     "Original = <Serial::serial() not called: no live process; owner @renumbered>, "
+     "Current = <Renumbered::serial() not called: no live process; owner @renumbered>}"),
+    ("square.Sides", "4", "<Shape::sides() not called: no live process; owner @square>"),
+    ("team.lead.Age", "42", "<Person::age() not called: no live process; owner @lead>"),
+    ("stale", "<Gauge::level() not called: it faulted, and gdb undid the call; owner 0x10>",
+     "<Gauge::level() not called: no live process; owner 0x10>"),
+    ("values.Ratio", "2.5", None),
+    ("values.Count", "5 = {writes = 1}", None),
+    ("values", "{Ratio = 2.5, Count = 5 = {writes = 1}}", None),
+    ("sample",
+     '{my_children = 24, my_factor = 60, my_secret_key = "Demo value kept out of sight.", '
+     'Name = "", ID = 12345678, Children = 24, '
+     "Factor = <write-only: SampleObject::set_factor>, "
+     'Secretkey = "Demo value kept out of sight."}',
+     '{my_children = 24, my_factor = 60, my_secret_key = "Demo value kept out of sight.", '
+     'Name = "", ID = 12345678, '
+     "Children = <SampleObject::get_children() not called: no live process; owner @sample>, "
+     "Factor = <write-only: SampleObject::set_factor>, "
+     "Secretkey = <SampleObject::get_secret_key() not called: no live process; owner @sample>}"),
+]
+
+OWNERS = {"person": "&person", "linked": "&linked", "badge": "&badge",
+          "renumbered": "&renumbered", "square": "&square", "lead": "&team.lead",
+          "sample": "&sample"}
+
+failures = []
+
+
+def check(what, actual, expected):
+    if actual == expected:
+        print("ok: %s" % what)
+    else:
+        failures.append(what)
+        print("FAILED: %s\n  shows:    %s\n  expected: %s" % (what, actual, expected))
+
+
+def printed(expression):
+    try:
+        text = gdb.execute("print " + expression, to_string=True)
+    except gdb.error:
+        return ERROR
+    return re.sub(r"^\$\d+ = ", "", text.strip())
+
+
+def check_getter_without_copy(live):
+    """A getter that the program has no copy of is not called. Only g++
+    leaves out the copy of a getter that nothing calls."""
+    producer = gdb.lookup_global_symbol("main").symtab.producer or ""
+    owner = "0x%x" % int(gdb.parse_and_eval("&draft"))
+    if "clang" not in producer:
+        expected = ("<Draft::words() not called: no out-of-line copy (inlined or unused); "
+                    "owner %s>" % owner)
+    elif live:
+        expected = "250"
+    else:
+        expected = "<Draft::words() not called: no live process; owner %s>" % owner
+    check("%s: print draft.Words" % ("live" if live else "core"), printed("draft.Words"),
+          expected)
+
+
+def check_prints(live):
+    gdb.execute("up", to_string=True)
+    owners = {name: "0x%x" % int(gdb.parse_and_eval(address))
+              for name, address in OWNERS.items()}
+    for expression, live_text, core_text in PRINTS:
+        expected = live_text if live or core_text is None else core_text
+        for name, address in owners.items():
+            expected = expected.replace("@" + name, address)
+        where = "live" if live else "core"
+        check("%s: print %s" % (where, expression), printed(expression), expected)
+
+
+def step_cases():
+    """The lines marked `// step: Function` in main, in order: (line,
+    function, whether a second step must come back)."""
+    symbol = gdb.lookup_global_symbol("main")
+    path = symbol.symtab.fullname()
+    cases = []
+    with open(path) as source:
+        for number, line in enumerate(source, start=1):
+            marker = re.search(r"// step: ([\w:]+)(, back)?", line)
+            if marker:
+                cases.append((number, marker.group(1), marker.group(2) is not None))
+    return cases
+
+
+def function_name():
+    """The selected frame's function, without its parameters: gdb names some
+    functions with them (`Person::name() const`)."""
+    name = re.sub(r"\[abi:\w+\]", "", gdb.selected_frame().name() or "?")
+    return re.sub(r"\(.*$", "", name)
+
+
+def reach(line):
+    """Steps through main to `line`, as a user stepping line by line does:
+    out of the accessor that the last case stopped in, and out of what main
+    itself calls on the way (a temporary's destructor, say). True if gdb
+    stops on the line."""
+    for _ in range(8):
+        if function_name() != "main":
+            gdb.execute("finish", to_string=True)
+            continue
+        current = gdb.selected_frame().find_sal().line
+        if current >= line:
+            return current == line
+        gdb.execute("step", to_string=True)
+    return False
+
+
+def check_steps():
+    for line, function, back in step_cases():
+        if not reach(line):
+            frame = gdb.selected_frame()
+            check("line %d: stepping through main stops on it" % line,
+                  (function_name(), frame.find_sal().line), ("main", line))
+            return
+        gdb.execute("step", to_string=True)
+        check("line %d: one step stops in %s" % (line, function), function_name(), function)
+        if back:
+            gdb.execute("step", to_string=True)
+            frame = gdb.selected_frame()
+            check("line %d: a step from %s comes back past the line" % (line, function),
+                  (function_name(), frame.find_sal().line > line), ("main", True))
+
+
+def main():
+    gdb.execute("set pagination off")
+    gdb.execute("set width 0")
+    live = gdb.selected_inferior().pid == 0 or not gdb.selected_inferior().threads()
+    if live:
+        gdb.execute("break inspect", to_string=True)
+        gdb.execute("run", to_string=True)
+    check_prints(live)
+    check_getter_without_copy(live)
+    if live:
+        core = os.environ.get("VALDORAN_CORE_FILE")
+        if core:
+            gdb.execute("gcore %s" % core, to_string=True)
+        gdb.execute("frame 0", to_string=True)
+        check_steps()
+        if gdb.selected_inferior().pid:
+            gdb.execute("kill", to_string=True)
+    print("%s: %d failed" % ("live process" if live else "core file", len(failures)))
+
+
+try:
+    main()
+except Exception:  # Any error of the script fails the check.
+    traceback.print_exc()
+    failures.append("the script")
+gdb.execute("quit %d" % (1 if failures else 0))

@@ -1,0 +1,175 @@
+// The program that the debugger checks run under gdb: owners of every kind
+// of property, stopped in `inspect` for printing, then the property lines
+// that gdb steps from. A line's `// step:` comment names the function that
+// one `step` from it must stop in; `, back` asks that one more `step` come
+// back to this function, past the line. The unbound read comes last: gdb
+// does not stop again for the exception that it throws.
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+
+#include "sample_object.hpp"
+#include "valdoran/properties.hpp"
+
+class Person {
+    [[nodiscard]] int age() const { return my_age; }
+    [[nodiscard]] std::string name() const { return my_name; }
+    std::string rename(const std::string& value) {
+        my_name = value;
+        return my_name;
+    }
+    void note(int value) { my_note = value; }
+
+    int my_age = 42;
+    int my_note = 0;
+    std::string my_name = "Ada";
+
+public:
+    VALDORAN_RO(Person, Age, age);
+    VALDORAN_RW(Person, Name, name, rename);
+    VALDORAN_WO(Person, Note, note);
+};
+
+// Never read: g++ then makes no copy of the getter that gdb could call
+// (clang makes one of every getter that a property names).
+class Draft {
+    [[nodiscard]] int words() const { return 250; }
+
+public:
+    VALDORAN_RO(Draft, Words, words);
+};
+
+class Linked {
+    [[nodiscard]] int age() const { return my_age; }
+    [[nodiscard]] std::string name() const { return my_name; }
+    void rename(std::string value) { my_name.swap(value); }
+    void note(int value) { my_note = value; }
+
+    int my_age = 7;
+    int my_note = 0;
+    std::string my_name = "Bob";
+
+public:
+    valdoran::ROProperty<int, Linked, &Linked::age> Age{this};
+    valdoran::RWProperty<std::string, Linked, &Linked::name, &Linked::rename> Name{this};
+    valdoran::WOProperty<int, Linked, &Linked::note> Note{this};
+    valdoran::ROProperty<int, Linked, &Linked::age> LooseAge;
+    valdoran::WOProperty<int, Linked, &Linked::note> LooseNote;
+};
+
+// A getter of a base that does not start the owner: it is called on that base.
+struct Padding {
+    long padding = -1;
+};
+class Serial {
+protected:
+    long my_serial = 9001;
+
+public:
+    [[nodiscard]] long serial() const { return my_serial; }
+};
+class Badge : public Padding, public Serial {
+public:
+    VALDORAN_RO(Badge, Number, serial);
+};
+
+// An owner that hides the base's getter that its property names.
+class Renumbered : public Badge {
+public:
+    [[nodiscard]] long serial() const { return 1; }
+    valdoran::ROProperty<long, Renumbered, &Serial::serial> Original{this};
+    VALDORAN_RO(Renumbered, Current, serial);
+};
+
+// A virtual getter: the override answers, as it does for the program.
+class Shape {
+    [[nodiscard]] virtual int sides() const { return 0; }
+
+public:
+    Shape() = default;
+    Shape(const Shape&) = default;
+    Shape& operator=(const Shape&) = default;
+    virtual ~Shape() = default;
+    valdoran::ROProperty<int, Shape, &Shape::sides> Sides{this};
+};
+class Square : public Shape {
+    [[nodiscard]] int sides() const override { return 4; }
+};
+
+// An owner that does not start the object it lies in.
+struct Team {
+    int size = 3;
+    Person lead;
+};
+
+// A value property with a member of its own beside the value.
+class CountedProperty : public valdoran::Property<int> {
+public:
+    using valdoran::Property<int>::operator=;
+    int set(const int& value) override {
+        ++writes;
+        return valdoran::Property<int>::set(value);
+    }
+    int writes = 0;
+};
+
+struct Values {
+    valdoran::Property<double> Ratio{2.5};
+    CountedProperty Count;
+};
+
+// A view onto a gauge, which may outlive it.
+struct Gauge {
+    [[nodiscard]] int level() const { return my_level; }
+    int my_level = 3;
+};
+
+// Where gdb stops to print.
+[[gnu::noinline]] void inspect() {}
+
+int main() {
+    Person person;
+    Linked linked;
+    Draft draft;
+    Badge badge;
+    Renumbered renumbered;
+    Square square;
+    Team team;
+    Values values;
+    values.Count = 5;
+    SampleObject sample;
+    // A view of a gauge that is gone: its getter faults when gdb calls it.
+    const Gauge gauge;
+    const valdoran::ROProperty<int, const Gauge, &Gauge::level> stale{
+        reinterpret_cast<const Gauge*>(std::uintptr_t{16})};
+    sample.ID.set(12345678);
+    inspect();
+
+    int age = person.Age;                 // step: Person::age, back
+    person.Name = "Eve";                  // step: Person::rename
+    person.Note = 3;                      // step: Person::note, back
+    int linked_age = linked.Age;          // step: Linked::age, back
+    linked.Name = "Zed";                  // step: Linked::rename
+    linked.Note = 4;                      // step: Linked::note, back
+    long number = badge.Number;           // step: Serial::serial, back
+    long original = renumbered.Original;  // step: Serial::serial, back
+    long current = renumbered.Current;    // step: Renumbered::serial, back
+    int sides = square.Sides;             // step: Square::sides, back
+    std::string name = person.Name;       // step: Person::name
+    std::string other = linked.Name;      // step: Linked::name
+    int children = sample.Children;       // step: SampleObject::get_children, back
+    std::string key = sample.Secretkey;   // step: SampleObject::get_secret_key
+    sample.Factor = 2.0F;                 // step: SampleObject::set_factor, back
+    int lead_age = team.lead.Age;         // step: Person::age
+    try {
+        int unbound = linked.LooseAge;  // step: valdoran::detail::throw_unbound
+        (void)unbound;
+    } catch (const std::logic_error&) {
+    }
+    (void)draft;
+    (void)stale;
+    return (age + gauge.level() + linked_age + sides + children + lead_age +
+            static_cast<int>(number + original + current) +
+            static_cast<int>(name.size() + other.size() + key.size())) == 0;
+}

@@ -1,0 +1,522 @@
+# SPDX-License-Identifier: BSL-1.0
+"""gdb support for valdoran properties.
+
+Load it with `source <prefix>/share/valdoran-properties/gdb/valdoran_printers.py`
+(in ~/.gdbinit, say). It gives:
+
+* pretty-printers: a property prints as the value it stands for (the
+  getter's result, or a value property's held value), a write-only one as
+  `<write-only: Owner::setter>`, an unbound one as `<unbound>`;
+* `prop.get()` for the accessor kinds, which gdb cannot call itself since
+  the library inlines it;
+* `step` and `next` that pass through the library's own frames: one `step`
+  from `int age = o.Age;` stops in the getter.
+
+`set valdoran-call-getters off` stops the printers from calling getters;
+`set valdoran-step-through off` gives back gdb's own stepping.
+"""
+
+import re
+
+import gdb
+import gdb.printing
+import gdb.types
+import gdb.xmethod
+
+# The accessor kinds, by template name: the index of the template argument
+# naming the getter and the setter (None where there is none), and whether
+# the owner is found from the property's address rather than a pointer.
+_ACCESSOR_KINDS = {
+    "valdoran::ROProperty": (2, None, False),
+    "valdoran::WOProperty": (None, 2, False),
+    "valdoran::RWProperty": (2, 3, False),
+    "valdoran::EmbeddedROProperty": (2, None, True),
+    "valdoran::EmbeddedWOProperty": (None, 2, True),
+    "valdoran::EmbeddedRWProperty": (2, 3, True),
+}
+_VALUE_PROPERTY = "valdoran::Property<"
+
+# gdb's errors for a call it cannot make, in a few words.
+_CALL_ERRORS = (
+    ("without a process", "no live process"),
+    ("requires the target program to be active", "no live process"),
+    ("may be inlined", "no out-of-line copy (inlined or unused)"),
+    ("signaled while in a function called from GDB", "it faulted, and gdb undid the call"),
+)
+
+
+def _template_arguments(name):
+    """The top-level template arguments of a type name, as text.
+
+    Read from the name because gdb often has no value for an argument that
+    is a pointer to a member function ("optimized out")."""
+    start = name.find("<")
+    if start < 0:
+        return []
+    arguments, depth, begin = [], 0, start + 1
+    for index in range(start, len(name)):
+        char = name[index]
+        if char in "<([":
+            depth += 1
+        elif char in ">)]":
+            depth -= 1
+            if depth == 0:
+                arguments.append(name[begin:index].strip())
+                break
+        elif char == "," and depth == 1:
+            arguments.append(name[begin:index].strip())
+            begin = index + 1
+    return arguments
+
+
+def _split_accessor(text):
+    """`&Owner::getter` (or gdb's `&(Owner::getter() const)`) as
+    (`Owner`, `getter`)."""
+    text = text.lstrip("&").strip()
+    if text.startswith("(") and text.endswith(")"):
+        text = text[1:-1]
+    depth = 0
+    for index, char in enumerate(text):
+        if char in "<[":
+            depth += 1
+        elif char in ">]":
+            depth -= 1
+        elif char == "(" and depth == 0:
+            text = text[:index]
+            break
+    text = re.sub(r"\[abi:\w+\]", "", text)
+    owner, _, member = text.rpartition("::")
+    return owner, member
+
+
+def _set_if_known(name, value):
+    """Sets the boolean setting `name` and returns what it was, or None
+    where this gdb has no such setting."""
+    try:
+        before = gdb.parameter(name)
+    except RuntimeError:
+        return None
+    gdb.execute("set %s %s" % (name, "on" if value else "off"), to_string=True)
+    return before
+
+
+def _dereferenced(value):
+    if value.type.code in (gdb.TYPE_CODE_REF, gdb.TYPE_CODE_RVALUE_REF):
+        return value.referenced_value()
+    return value
+
+
+class _CallGetters(gdb.Parameter):
+    """Whether printing a property calls its getter in the program."""
+
+    set_doc = "Set whether printing a valdoran property calls its getter."
+    show_doc = "Show whether printing a valdoran property calls its getter."
+
+    def __init__(self):
+        super().__init__("valdoran-call-getters", gdb.COMMAND_DATA, gdb.PARAM_BOOLEAN)
+        self.value = True
+
+    def get_set_string(self):
+        return ""
+
+    def get_show_string(self, value):
+        return "Printing a valdoran property calls its getter: %s." % value
+
+
+class _StepThrough(gdb.Parameter):
+    """Whether `step` and `next` pass through the library's own frames."""
+
+    set_doc = "Set whether step and next pass through valdoran's own frames."
+    show_doc = "Show whether step and next pass through valdoran's own frames."
+
+    def __init__(self):
+        super().__init__("valdoran-step-through", gdb.COMMAND_RUNNING, gdb.PARAM_BOOLEAN)
+        self.value = True
+
+    def get_set_string(self):
+        return ""
+
+    def get_show_string(self, value):
+        return "Stepping passes through valdoran's own frames: %s." % value
+
+
+class _Accessor:
+    """What a value of an accessor kind's type says: its kind, its
+    accessors, and the owner they are called on."""
+
+    def __init__(self, value, name):
+        self.value = _dereferenced(value)
+        getter, setter, embedded = _ACCESSOR_KINDS[name.partition("<")[0]]
+        arguments = _template_arguments(name)
+        self.getter = _split_accessor(arguments[getter]) if getter is not None else None
+        self.setter = _split_accessor(arguments[setter]) if setter is not None else None
+        self.embedded = embedded
+        self.owner_type = gdb.types.get_basic_type(self.value.type.template_argument(1))
+        if embedded:
+            # The nested type valdoran_place_<Name> carries the member's name.
+            self.member = arguments[-1].rpartition("::valdoran_place_")[2]
+
+    def owner(self):
+        """The owner's address, or None for an unbound property; raises
+        gdb.error where it cannot be found."""
+        if not self.embedded:
+            address = int(self.value["my_object"])
+            return address or None
+        if self.value.address is None:
+            raise gdb.error("the property is not in memory")
+        for field in self.owner_type.fields():
+            if field.name == self.member and not field.is_base_class:
+                return int(self.value.address) - field.bitpos // 8
+        raise gdb.error("%s has no member %s" % (self.owner_type, self.member))
+
+    def call_getter(self, owner):
+        """The getter's result on the owner at `owner`; raises gdb.error."""
+        owner_pointer = gdb.Value(owner).cast(self.owner_type.pointer())
+        getter_class, getter = self.getter
+        try:
+            # The getter may be a base's: it is called on that base, as the
+            # library calls it.
+            owner_pointer = owner_pointer.cast(gdb.lookup_type(getter_class).pointer())
+        except gdb.error:
+            pass
+        gdb.set_convenience_variable("_valdoran_owner", owner_pointer)
+        # A getter that faults (on an owner that is gone, say) must not leave
+        # the program stopped inside it, nor print its stop amid the value.
+        settings = {name: _set_if_known(name, True)
+                    for name in ("unwindonsignal", "suppress-cli-notifications")}
+        try:
+            result = gdb.parse_and_eval("$_valdoran_owner->%s()" % getter)
+        finally:
+            for name, value in settings.items():
+                if value is not None:
+                    _set_if_known(name, value)
+            gdb.set_convenience_variable("_valdoran_owner", None)
+        result = _dereferenced(result)
+        value_type = gdb.types.get_basic_type(self.value.type.template_argument(0))
+        if value_type.code in (gdb.TYPE_CODE_INT, gdb.TYPE_CODE_FLT, gdb.TYPE_CODE_BOOL,
+                               gdb.TYPE_CODE_CHAR, gdb.TYPE_CODE_ENUM):
+            # A getter's result converts to T, as a read converts it.
+            result = result.cast(value_type)
+        return result
+
+    def accessor_name(self, accessor):
+        return "%s::%s" % accessor
+
+
+class _AccessorPrinter:
+    """An accessor kind's value as the getter gives it, or a short text."""
+
+    def __init__(self, accessor):
+        self.accessor = accessor
+
+    def to_string(self):
+        accessor = self.accessor
+        try:
+            owner = accessor.owner()
+        except gdb.error as error:
+            return "<owner unknown: %s>" % error
+        if owner is None:
+            return "<unbound>"
+        if accessor.getter is None:
+            return "<write-only: %s>" % accessor.accessor_name(accessor.setter)
+        reason = None
+        if not _call_getters.value:
+            reason = "valdoran-call-getters is off"
+        else:
+            try:
+                return accessor.call_getter(owner)
+            except gdb.error as error:
+                reason = _call_error(error)
+        return "<%s() not called: %s; owner 0x%x>" % (
+            accessor.accessor_name(accessor.getter), reason, owner)
+
+
+def _call_error(error):
+    message = str(error).strip().splitlines()[0] if str(error).strip() else "failed"
+    for pattern, reason in _CALL_ERRORS:
+        if pattern in message:
+            return reason
+    return message.rstrip(".")
+
+
+class _ValuePrinter:
+    """A value property as its held value; a derived class's own members,
+    if it has any, follow it."""
+
+    def __init__(self, value, base):
+        self.value = _dereferenced(value)
+        self.base = base
+
+    def to_string(self):
+        return self.value.cast(self.base)["my_value"]
+
+
+class _DerivedValuePrinter(_ValuePrinter):
+    def __init__(self, value, base, fields):
+        super().__init__(value, base)
+        self.fields = fields
+
+    def children(self):
+        for field in self.fields:
+            yield field.name, self.value[field]
+
+
+def _value_property_base(type_):
+    """The valdoran::Property<T> that `type_` is or derives from, or None."""
+    if (type_.tag or "").startswith(_VALUE_PROPERTY):
+        return type_
+    for field in type_.fields():
+        if field.is_base_class:
+            base = _value_property_base(gdb.types.get_basic_type(field.type))
+            if base is not None:
+                return base
+    return None
+
+
+class _Printers(gdb.printing.PrettyPrinter):
+    def __init__(self):
+        super().__init__("valdoran")
+        # Whether a class type is a value property is asked for every value
+        # that gdb prints: the answer is kept until a program is loaded.
+        self.value_bases = {}
+        gdb.events.new_objfile.connect(lambda event: self.value_bases.clear())
+
+    def __call__(self, value):
+        type_ = gdb.types.get_basic_type(value.type)
+        if type_.code != gdb.TYPE_CODE_STRUCT or not type_.tag:
+            return None
+        name = type_.tag
+        if name.partition("<")[0] in _ACCESSOR_KINDS:
+            return _AccessorPrinter(_Accessor(value, name))
+        if name not in self.value_bases:
+            base = _value_property_base(type_)
+            extra = []
+            if base is not None and base is not type_:
+                extra = [field for field in type_.fields()
+                         if not field.artificial and not (
+                             field.is_base_class and _value_property_base(
+                                 gdb.types.get_basic_type(field.type)) is not None)]
+            self.value_bases[name] = (base, extra)
+        base, extra = self.value_bases[name]
+        if base is None:
+            return None
+        if extra:
+            return _DerivedValuePrinter(value, base, extra)
+        return _ValuePrinter(value, base)
+
+
+class _GetWorker(gdb.xmethod.XMethodWorker):
+    def __init__(self, name):
+        self.name = name
+
+    def get_arg_types(self):
+        return None
+
+    def __call__(self, this):
+        accessor = _Accessor(this.dereference(), self.name)
+        try:
+            owner = accessor.owner()
+        except gdb.error as error:
+            raise gdb.GdbError("owner unknown: %s" % error)
+        if owner is None:
+            raise gdb.GdbError("the property is unbound")
+        try:
+            return accessor.call_getter(owner)
+        except gdb.error as error:
+            raise gdb.GdbError("%s() not called: %s" % (
+                accessor.accessor_name(accessor.getter), _call_error(error)))
+
+
+class _GetMatcher(gdb.xmethod.XMethodMatcher):
+    """`prop.get()` on a readable accessor kind: the getter, called on the
+    owner (the library's own `get` is inlined, so gdb cannot call it)."""
+
+    def __init__(self):
+        super().__init__("valdoran")
+
+    def match(self, class_type, method_name):
+        if method_name != "get":
+            return None
+        name = gdb.types.get_basic_type(class_type).tag or ""
+        kind = _ACCESSOR_KINDS.get(name.partition("<")[0])
+        if kind is None or kind[0] is None:
+            return None
+        return _GetWorker(name)
+
+
+# Stepping. gdb stops in each inlined library function on the way to an
+# accessor, and skipping the library's functions (`skip`) would step over the
+# accessor that they call too. So when a `step` or `next` stops in a library
+# frame, it goes on: through the library's frames, over the standard
+# library's functions that they call (a std::string made from "text"), and
+# back out to the line that used the property, until it reaches user code:
+# the accessor, a user's conversion or override, or the next line.
+
+_STEP_LIMIT = 200
+# Whose functions a step through the library runs over: the standard
+# library's, and the sanitizers' checks, where they have line information.
+_IMPLEMENTATION_NAMESPACES = ("std::", "__gnu_cxx::", "__cxxabiv1::", "__asan::", "__ubsan::",
+                              "__sanitizer::")
+
+
+# The library's functions, by name: gdb 13 leaves some that clang 19 makes
+# mangled.
+_LIBRARY_FUNCTION = re.compile(r"valdoran::|_ZN[rVKRO]*8valdoran")
+# Where the library reports an unbound property: a step stops there, before
+# the exception, which gdb may not stop for again until the program ends.
+_UNBOUND_REPORT = re.compile(r"valdoran::detail::throw_unbound|_ZN8valdoran6detail13throw_unbound")
+
+
+def _in_library(frame):
+    return _LIBRARY_FUNCTION.match(frame.name() or "") is not None
+
+
+def _is_implementation(frame):
+    """A standard library function called by the library, which the user
+    did not write and does not step into: the conversion of a value, say.
+    The accessor itself, even a standard library class's member, is not."""
+    name = frame.name()
+    caller = frame.older()
+    if caller is None or not _in_library(caller):
+        return False
+    if name is None:
+        return True
+    if not name.startswith(_IMPLEMENTATION_NAMESPACES):
+        return False
+    plain = re.sub(r"\[abi:\w+\]", "", name)
+    called = re.sub(r"\[abi:\w+\]", "", caller.name())
+    return ("&" + plain) not in called and ("&(" + plain) not in called
+
+
+def _user_caller(frame):
+    """The nearest frame above `frame` that is not the library's."""
+    while frame is not None and _in_library(frame):
+        frame = frame.older()
+    return frame
+
+
+class _Stepper:
+    def __init__(self):
+        self.command = None
+        self.last_stop = None
+
+    def on_stop(self, event):
+        self.last_stop = event
+
+    def stepped_cleanly(self):
+        # A breakpoint, a signal or the end of the program ends the walk.
+        return (type(self.last_stop) is gdb.StopEvent
+                and gdb.selected_thread() is not None)
+
+    def started(self, command):
+        self.command = command if _step_through.value else None
+
+    def stopped(self):
+        command, self.command = self.command, None
+        if command is None or gdb.selected_thread() is None:
+            return
+        if not _in_library(gdb.selected_frame()):
+            return
+        # Not where a breakpoint or a signal stopped it. (A step into an
+        # inlined function moves no instruction, so gdb says nothing at all.)
+        if re.search(r"It stopped (at|with)", gdb.execute("info program", to_string=True)):
+            return
+        # The stops on the way are not shown (a gdb older than 12 shows them).
+        quiet = _set_if_known("suppress-cli-notifications", True)
+        try:
+            self.walk(command)
+        finally:
+            if quiet is not None:
+                _set_if_known("suppress-cli-notifications", quiet)
+        if gdb.selected_thread() is not None:
+            # Where it ends, as `step` itself shows a new frame.
+            location = gdb.execute("frame", to_string=True)
+            gdb.write(re.sub(r"^#0\s+", "", location))
+            gdb.execute("display")
+
+    def walk(self, command):
+        call_site = None
+        for _ in range(_STEP_LIMIT):
+            frame = gdb.selected_frame()
+            if _UNBOUND_REPORT.match(frame.name() or ""):
+                return
+            if _in_library(frame):
+                user = _user_caller(frame)
+                if user is not None:
+                    call_site = (user, user.find_sal().line)
+                gdb.execute(command, to_string=True)
+            elif _is_implementation(frame):
+                # Run to its return, as `finish` would, but without
+                # recording the value it returns in the value history.
+                back = gdb.Breakpoint("*0x%x" % frame.older().pc(), internal=True, temporary=True)
+                self.last_stop = None
+                try:
+                    gdb.execute("continue", to_string=True)
+                finally:
+                    if back.is_valid():
+                        back.delete()
+                if not isinstance(self.last_stop, gdb.StopEvent):
+                    return
+                continue
+            elif call_site is not None and frame == call_site[0] and (
+                    frame.find_sal().line == call_site[1]):
+                # Back on the line that used the property, after the access:
+                # finish the line, as `step` does after a call returns.
+                gdb.execute(command, to_string=True)
+            else:
+                return
+            if not self.stepped_cleanly():
+                return
+
+
+class _StepStarted(gdb.Command):
+    """Used by the hooks of step and next; not for typing."""
+
+    def __init__(self):
+        super().__init__("valdoran-step-started", gdb.COMMAND_OBSCURE)
+
+    def invoke(self, argument, from_tty):
+        _stepper.started(argument.strip())
+
+
+class _StepStopped(gdb.Command):
+    """Used by hook-stop; not for typing."""
+
+    def __init__(self):
+        super().__init__("valdoran-step-stopped", gdb.COMMAND_OBSCURE)
+
+    def invoke(self, argument, from_tty):
+        _stepper.stopped()
+
+
+def _install_hooks():
+    # gdb keeps one hook per command: where the user has one of these hooks
+    # of their own, theirs stay, and step and next stay as gdb has them.
+    hooks = {"hook-step": "valdoran-step-started step",
+             "hook-next": "valdoran-step-started next",
+             "hook-stop": "valdoran-step-stopped"}
+    for hook, body in hooks.items():
+        try:
+            defined = gdb.execute("show user %s" % hook, to_string=True)
+        except gdb.error:
+            continue
+        if body not in defined:
+            gdb.write("valdoran: your %s is kept, so step and next stop in the library's "
+                      "frames\n" % hook)
+            return
+    for hook, body in hooks.items():
+        gdb.execute("define %s\n%s\nend" % (hook, body))
+
+
+if "_stepper" in globals():
+    # Sourced again: the last load's stop handler goes.
+    gdb.events.stop.disconnect(_stepper.on_stop)
+_call_getters = _CallGetters()
+_step_through = _StepThrough()
+_stepper = _Stepper()
+gdb.events.stop.connect(_stepper.on_stop)
+_StepStarted()
+_StepStopped()
+_install_hooks()
+gdb.printing.register_pretty_printer(None, _Printers(), replace=True)
+gdb.xmethod.register_xmethod_matcher(None, _GetMatcher(), replace=True)
