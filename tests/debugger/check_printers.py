@@ -168,6 +168,13 @@ def check_steps():
                   (function_name(), frame.find_sal().line), ("main", line))
             return
         gdb.execute("step", to_string=True)
+        if function_name().startswith("std::") and not function.startswith("std::"):
+            # Under clang the library's functions carry no debug information,
+            # so a step enters the value's own constructor first, as it does
+            # from the hand-written call `person.rename("Eve")`; one more
+            # step out of it goes on into the accessor.
+            gdb.execute("finish", to_string=True)
+            gdb.execute("step", to_string=True)
         check("line %d: one step stops in %s" % (line, function), function_name(), function)
         if back:
             gdb.execute("step", to_string=True)

@@ -388,6 +388,14 @@ def _is_implementation(frame):
     return ("&" + plain) not in called and ("&(" + plain) not in called
 
 
+def _at_block_start(frame):
+    """Whether `frame`, an inlined function's, is at its first instruction."""
+    block = frame.block()
+    while block is not None and block.function is None:
+        block = block.superblock
+    return block is not None and frame.pc() == block.start
+
+
 def _user_caller(frame):
     """The nearest frame above `frame` that is not the library's."""
     while frame is not None and _in_library(frame):
@@ -399,6 +407,8 @@ class _Stepper:
     def __init__(self):
         self.command = None
         self.last_stop = None
+        self.returns_to = None
+        self.returns_line = None
 
     def on_stop(self, event):
         self.last_stop = event
@@ -410,12 +420,26 @@ class _Stepper:
 
     def started(self, command):
         self.command = command if _step_through.value else None
+        # In an accessor that the library called: where a step out of it
+        # comes back to in the user's code, and on which line.
+        self.returns_to = None
+        self.returns_line = None
+        caller = gdb.selected_frame().older() if gdb.selected_thread() is not None else None
+        if caller is not None and _in_library(caller):
+            self.returns_to = _user_caller(caller)
+            if self.returns_to is not None:
+                self.returns_line = self.returns_to.find_sal().line
 
     def stopped(self):
         command, self.command = self.command, None
+        returns_to, self.returns_to = self.returns_to, None
+        returns_line, self.returns_line = self.returns_line, None
         if command is None or gdb.selected_thread() is None:
             return
-        if not _in_library(gdb.selected_frame()):
+        if returns_to is not None and self.after_return(command, returns_to, returns_line):
+            return
+        frame = gdb.selected_frame()
+        if not _in_library(frame):
             return
         # Not where a breakpoint or a signal stopped it. (A step into an
         # inlined function moves no instruction, so gdb says nothing at all.)
@@ -433,6 +457,42 @@ class _Stepper:
             location = gdb.execute("frame", to_string=True)
             gdb.write(re.sub(r"^#0\s+", "", location))
             gdb.execute("display")
+
+    def after_return(self, command, returns_to, line):
+        """A step out of an accessor that the library called, back to the
+        user's frame: where the line table stops it short of the line's end,
+        go on as `step` does after any call, and show the user's line. True
+        if it did."""
+        frame = gdb.selected_frame()
+        if _user_caller(frame) != returns_to:
+            return False
+        moved = False
+        quiet = _set_if_known("suppress-cli-notifications", True)
+        try:
+            # Still on the line, after the call: the compiler gave the rest of
+            # the line a row of its own, where `step` stops short.
+            for _ in range(_STEP_LIMIT):
+                if not (frame == returns_to and frame.find_sal().line == line):
+                    break
+                gdb.execute(command, to_string=True)
+                moved = True
+                if not self.stepped_cleanly():
+                    return True
+                frame = gdb.selected_frame()
+        finally:
+            if quiet is not None:
+                _set_if_known("suppress-cli-notifications", quiet)
+        user = _user_caller(frame)
+        at_next_access = _in_library(frame) and user == returns_to and _at_block_start(frame)
+        if at_next_access:
+            # At the start of the next line's access, which is the library's:
+            # show the user's line, as the hand-written call's would be.
+            user.select()
+        if moved or at_next_access:
+            location = gdb.execute("frame", to_string=True)
+            gdb.write(re.sub(r"^#0\s+", "", location))
+            return True
+        return False
 
     def walk(self, command):
         call_site = None

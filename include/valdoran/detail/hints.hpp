@@ -8,28 +8,37 @@
 // VALDORAN_INLINE marks every function of the library that only passes an
 // access on to an accessor. It is inlined in every build, -O0 included, so a
 // debug build makes the calls that the hand-written code makes and no more;
-// and it is artificial, so that a debugger gives its code to the line that
-// uses the property and steps from that line into the accessor itself.
+// and a debugger is told that it is the library's (artificial, nodebug), so
+// that it steps from the line that uses the property into the accessor.
 
 // NOLINTBEGIN(cppcoreguidelines-macro-usage): no function can carry these hints.
-#if (defined(__GNUC__) || defined(__clang__)) && !defined(__OPTIMIZE__)
-// A debug build lays out no branch by its likelihood, and the hint would
-// cost instructions of its own.
-#define VALDORAN_UNLIKELY(condition) (condition)
-#define VALDORAN_COLD __attribute__((cold, noinline))
-#define VALDORAN_INLINE __attribute__((always_inline, artificial)) inline
-#elif defined(__GNUC__) || defined(__clang__)
-#define VALDORAN_UNLIKELY(condition) __builtin_expect(!!(condition), 0)
-#define VALDORAN_COLD __attribute__((cold, noinline))
+#if defined(__clang__)
+// clang describes no debug information for a nodebug function: a debugger
+// then sees the accessor called from the line itself, and the unit carries
+// nothing of the library's layers. (g++ knows no such attribute.)
+#define VALDORAN_INLINE __attribute__((always_inline, nodebug)) inline
+#elif defined(__GNUC__)
 #define VALDORAN_INLINE __attribute__((always_inline, artificial)) inline
 #elif defined(_MSC_VER)
-#define VALDORAN_UNLIKELY(condition) (condition)
-#define VALDORAN_COLD __declspec(noinline)
 #define VALDORAN_INLINE __forceinline
 #else
-#define VALDORAN_UNLIKELY(condition) (condition)
-#define VALDORAN_COLD
 #define VALDORAN_INLINE inline
+#endif
+
+#if (defined(__GNUC__) || defined(__clang__)) && defined(__OPTIMIZE__)
+#define VALDORAN_UNLIKELY(condition) __builtin_expect(!!(condition), 0)
+#else
+// A debug build lays out no branch by its likelihood, and the hint would
+// cost instructions of its own there.
+#define VALDORAN_UNLIKELY(condition) (condition)
+#endif
+
+#if defined(__GNUC__) || defined(__clang__)
+#define VALDORAN_COLD __attribute__((cold, noinline))
+#elif defined(_MSC_VER)
+#define VALDORAN_COLD __declspec(noinline)
+#else
+#define VALDORAN_COLD
 #endif
 
 // An empty member that takes no byte of its owner.
