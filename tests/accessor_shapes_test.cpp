@@ -90,4 +90,42 @@ TEST(AccessorShapes, ReadWritePropertiesTakeSettersThatReturnNothing) {
     static_assert(std::is_same_v<decltype(legacy.Count++), int>, "postfix: the value read");
 }
 
+// Accessors with each qualification a member function may carry; each
+// reads a value of its own, so a getter taken for another shows.
+class Qualified {
+    int my_value = 10;
+
+public:
+    [[nodiscard]] int by_lvalue() & { return my_value + 1; }
+    [[nodiscard]] int by_const_lvalue() const& { return my_value + 2; }
+    [[nodiscard]] int not_throwing() noexcept { return my_value + 3; }
+    [[nodiscard]] int const_not_throwing() const noexcept { return my_value + 4; }
+    [[nodiscard]] int by_lvalue_not_throwing() & noexcept { return my_value + 5; }
+    [[nodiscard]] int by_const_lvalue_not_throwing() const& noexcept { return my_value + 6; }
+    void put(int value) noexcept { my_value = value; }
+    void put_by_lvalue(int value) & noexcept { my_value = value; }
+
+    valdoran::ROProperty<int, Qualified, &Qualified::by_lvalue> ByLvalue{this};
+    valdoran::ROProperty<int, Qualified, &Qualified::by_const_lvalue> ByConstLvalue{this};
+    valdoran::RWProperty<int, Qualified, &Qualified::not_throwing, &Qualified::put> NotThrowing{
+        this};
+    VALDORAN_RO(Qualified, ConstNotThrowing, const_not_throwing);
+    VALDORAN_RW(Qualified, ByLvalueNotThrowing, by_lvalue_not_throwing, put_by_lvalue);
+    VALDORAN_RO(Qualified, ByConstLvalueNotThrowing, by_const_lvalue_not_throwing);
+};
+
+TEST(AccessorShapes, AccessorsOfEveryQualification) {
+    Qualified qualified;
+    EXPECT_EQ(qualified.ByLvalue, 11);
+    EXPECT_EQ(qualified.ByConstLvalue, 12);
+    EXPECT_EQ(qualified.NotThrowing, 13);
+    EXPECT_EQ(qualified.ConstNotThrowing, 14);
+    EXPECT_EQ(qualified.ByLvalueNotThrowing, 15);
+    EXPECT_EQ(qualified.ByConstLvalueNotThrowing, 16);
+    qualified.NotThrowing = 20;
+    EXPECT_EQ(qualified.ByConstLvalue, 22);
+    qualified.ByLvalueNotThrowing = 30;
+    EXPECT_EQ(qualified.ByLvalue, 31);
+}
+
 }  // namespace
