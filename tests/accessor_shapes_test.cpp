@@ -53,8 +53,11 @@ TEST(AccessorShapes, VirtualAccessorsReachTheOverrides) {
     EXPECT_EQ(account.EmbeddedBalance.get(), 27);
     EXPECT_EQ(account.Owner = "Ada", "Ada!") << "what the overriding setter returned";
     EXPECT_EQ(account.Owner.get(), "savings of Ada!");
-    account.EmbeddedOwner = "Bob";
+    EXPECT_EQ(account.EmbeddedOwner = "Bob", "Bob!");
     EXPECT_EQ(account.EmbeddedOwner.get(), "savings of Bob!");
+    char name[] = "Cy";  // an array lvalue, as the pointer it decays to
+    EXPECT_EQ(account.EmbeddedOwner.set(name), "Cy!");
+    EXPECT_EQ(account.Owner.set(name), "Cy!");
 }
 
 // A class as legacy code writes it: setters that return nothing.
