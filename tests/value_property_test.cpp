@@ -6,6 +6,7 @@
 #include <new>
 #include <sstream>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace {
@@ -25,7 +26,7 @@ TEST(ValueProperty, IsValueInitialisedWhereItsOwnerIsNot) {
     std::memset(storage, 0xA5, sizeof storage);
     auto* made = ::new (static_cast<void*>(storage)) Property<long>;
     EXPECT_EQ(made->get(), 0L);
-    made->~Property<long>();
+    static_assert(std::is_trivially_destructible_v<Property<long>>, "nothing to destroy");
 }
 
 TEST(ValueProperty, SetReturnsTheHeldValueAndGetSeesIt) {
