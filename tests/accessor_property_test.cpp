@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -24,6 +25,7 @@ class Gauge {
         my_level = value;
     }
     std::string read_label() { return my_label; }
+    [[nodiscard]] const std::string& label_in_place() const { return my_label; }
     void write_label(const std::string& value) { my_label = value; }
     std::string clamp_label(const std::string& value) {
         my_label = value.substr(0, 4);
@@ -41,14 +43,21 @@ public:
     ROProperty<std::string, Gauge, &Gauge::read_label> LabelView;
     WOProperty<std::string, Gauge, &Gauge::write_label> LabelInput;
     RWProperty<std::string, Gauge, &Gauge::read_label, &Gauge::clamp_label> Label{this};
+    ROProperty<std::string, Gauge, &Gauge::label_in_place> LabelInPlace;
 
     void bind_all() {
         Level.bind(this);
         Target.bind(this);
         LabelView.bind(this);
         LabelInput.bind(this);
+        LabelInPlace.bind(this);
     }
 };
+
+const char* const read_only_unbound =
+    "ERROR: Invalid use of the class ROProperty, my_object is not initialized.";
+const char* const write_only_unbound =
+    "ERROR: Invalid use of the class WOProperty, my_object is not initialized.";
 
 TEST(UnboundAccessorProperty, ReadOnlyGetThrowsAndCallsNothing) {
     Gauge gauge;
@@ -77,6 +86,50 @@ TEST(UnboundAccessorProperty, WriteOnlySetThrowsAndLeavesTheOwnerAlone) {
     EXPECT_EQ(gauge.my_label, "gauge");
     EXPECT_EQ(gauge.setter_calls, 0);
 }
+
+// Every way of reading or writing an unbound property, beside `get()` and
+// an rvalue `set`, each of which checks the binding on its own path.
+struct UnboundUse {
+    const char* name;
+    void (*use)(Gauge& gauge);
+    const char* message;
+};
+
+void PrintTo(const UnboundUse& use, std::ostream* out) { *out << use.name; }
+
+class UnboundAccessorUse : public ::testing::TestWithParam<UnboundUse> {};
+
+TEST_P(UnboundAccessorUse, ThrowsItsMessageAndCallsNothing) {
+    Gauge gauge;
+    try {
+        GetParam().use(gauge);
+        FAIL() << "an unbound property was used";
+    } catch (const std::logic_error& error) {
+        EXPECT_STREQ(error.what(), GetParam().message);
+    }
+    EXPECT_EQ(gauge.getter_calls, 0);
+    EXPECT_EQ(gauge.setter_calls, 0);
+    EXPECT_EQ(gauge.my_level, 24);
+    EXPECT_EQ(gauge.my_label, "gauge");
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(
+    Paths, UnboundAccessorUse,
+    ::testing::Values(
+        UnboundUse{"Conversion", [](Gauge& g) { const int level = g.Level; (void)level; }, read_only_unbound},
+        UnboundUse{"ExplicitConversion", [](Gauge& g) { (void)static_cast<long>(g.Level); }, read_only_unbound},
+        UnboundUse{"OperatorOverACopy", [](Gauge& g) { (void)(g.Level + 1); }, read_only_unbound},
+        UnboundUse{"OperatorOverAnInPlaceRead", [](Gauge& g) { (void)(g.LabelInPlace == "gauge"); }, read_only_unbound},
+        UnboundUse{"ArrowOverAnInPlaceRead", [](Gauge& g) { (void)g.LabelInPlace->size(); }, read_only_unbound},
+        UnboundUse{"LvalueSet", [](Gauge& g) { const int level = 99; g.Target.set(level); }, write_only_unbound},
+        UnboundUse{"LvalueAssignment", [](Gauge& g) { const int level = 99; g.Target = level; }, write_only_unbound},
+        UnboundUse{"RvalueAssignment", [](Gauge& g) { g.Target = 99; }, write_only_unbound},
+        UnboundUse{"Extraction", [](Gauge& g) { std::istringstream("99") >> g.Target; }, write_only_unbound}),
+    [](const ::testing::TestParamInfo<UnboundUse>& param_info) {
+        return std::string(param_info.param.name);
+    });
+// clang-format on
 
 TEST(UnboundAccessorProperty, BindingNullKeepsItUnbound) {
     Gauge gauge;

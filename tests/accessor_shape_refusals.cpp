@@ -7,8 +7,14 @@
 
 #include <string>
 
+// Converts to int only explicitly, which the hand-written `int x = get();` refuses.
+struct Explicit {
+    explicit operator int() const { return 0; }
+};
+
 struct Owner {
     int get_value() const { return 0; }
+    Explicit get_explicit() const { return {}; }
     int get_with_argument(int value) const { return value; }
     std::string get_text() const { return {}; }
     void put_value(int) {}
@@ -30,6 +36,8 @@ struct Owner {
     valdoran::ROProperty<int, Owner, &Owner::get_with_argument> property;
 #elif defined(REFUSE_GETTER_RESULT_NOT_CONVERTIBLE)
     valdoran::ROProperty<int, Owner, &Owner::get_text> property;
+#elif defined(REFUSE_GETTER_RESULT_ONLY_EXPLICITLY_CONVERTIBLE)
+    valdoran::ROProperty<int, Owner, &Owner::get_explicit> property;
 #elif defined(REFUSE_GETTER_NOT_A_MEMBER_FUNCTION)
     valdoran::ROProperty<int, Owner, &Owner::my_field> property;
 #elif defined(REFUSE_SETTER_NOT_TAKING_T)

@@ -53,8 +53,11 @@ TEST(AccessorShapes, VirtualAccessorsReachTheOverrides) {
     EXPECT_EQ(account.EmbeddedBalance.get(), 27);
     EXPECT_EQ(account.Owner = "Ada", "Ada!") << "what the overriding setter returned";
     EXPECT_EQ(account.Owner.get(), "savings of Ada!");
-    account.EmbeddedOwner = "Bob";
+    EXPECT_EQ(account.EmbeddedOwner = "Bob", "Bob!");
     EXPECT_EQ(account.EmbeddedOwner.get(), "savings of Bob!");
+    char name[] = "Cy";  // an array lvalue, as the pointer it decays to
+    EXPECT_EQ(account.EmbeddedOwner.set(name), "Cy!");
+    EXPECT_EQ(account.Owner.set(name), "Cy!");
 }
 
 // A class as legacy code writes it: setters that return nothing.
@@ -88,6 +91,44 @@ TEST(AccessorShapes, ReadWritePropertiesTakeSettersThatReturnNothing) {
     static_assert(std::is_void_v<decltype(legacy.EmbeddedCount.set(1))>);
     static_assert(std::is_void_v<decltype(++legacy.Count)>);
     static_assert(std::is_same_v<decltype(legacy.Count++), int>, "postfix: the value read");
+}
+
+// Accessors with each qualification a member function may carry; each
+// reads a value of its own, so a getter taken for another shows.
+class Qualified {
+    int my_value = 10;
+
+public:
+    [[nodiscard]] int by_lvalue() & { return my_value + 1; }
+    [[nodiscard]] int by_const_lvalue() const& { return my_value + 2; }
+    [[nodiscard]] int not_throwing() noexcept { return my_value + 3; }
+    [[nodiscard]] int const_not_throwing() const noexcept { return my_value + 4; }
+    [[nodiscard]] int by_lvalue_not_throwing() & noexcept { return my_value + 5; }
+    [[nodiscard]] int by_const_lvalue_not_throwing() const& noexcept { return my_value + 6; }
+    void put(int value) noexcept { my_value = value; }
+    void put_by_lvalue(int value) & noexcept { my_value = value; }
+
+    valdoran::ROProperty<int, Qualified, &Qualified::by_lvalue> ByLvalue{this};
+    valdoran::ROProperty<int, Qualified, &Qualified::by_const_lvalue> ByConstLvalue{this};
+    valdoran::RWProperty<int, Qualified, &Qualified::not_throwing, &Qualified::put> NotThrowing{
+        this};
+    VALDORAN_RO(Qualified, ConstNotThrowing, const_not_throwing);
+    VALDORAN_RW(Qualified, ByLvalueNotThrowing, by_lvalue_not_throwing, put_by_lvalue);
+    VALDORAN_RO(Qualified, ByConstLvalueNotThrowing, by_const_lvalue_not_throwing);
+};
+
+TEST(AccessorShapes, AccessorsOfEveryQualification) {
+    Qualified qualified;
+    EXPECT_EQ(qualified.ByLvalue, 11);
+    EXPECT_EQ(qualified.ByConstLvalue, 12);
+    EXPECT_EQ(qualified.NotThrowing, 13);
+    EXPECT_EQ(qualified.ConstNotThrowing, 14);
+    EXPECT_EQ(qualified.ByLvalueNotThrowing, 15);
+    EXPECT_EQ(qualified.ByConstLvalueNotThrowing, 16);
+    qualified.NotThrowing = 20;
+    EXPECT_EQ(qualified.ByConstLvalue, 22);
+    qualified.ByLvalueNotThrowing = 30;
+    EXPECT_EQ(qualified.ByLvalue, 31);
 }
 
 }  // namespace

@@ -120,13 +120,52 @@ struct Stats {
     int hp;
     int mp;
     [[nodiscard]] int get_hp() const { return hp; }
+    [[nodiscard]] int get_mp() const { return mp; }
+    void set_mp(int value) { mp = value; }
     VALDORAN_RO(Stats, HP, get_hp);
+    VALDORAN_WO(Stats, ResetMP, set_mp);
+    VALDORAN_RW(Stats, MP, get_mp, set_mp);
 };
 
 TEST(EmbeddedProperty, AggregateOwnersInitializeFieldByField) {
-    const Stats stats{10, 20};
-    EXPECT_EQ(stats.HP + stats.mp, 30);
+    Stats stats{10, 20};
+    EXPECT_EQ(stats.HP + stats.MP, 30);
+    stats.ResetMP = 5;
+    EXPECT_EQ(stats.mp, 5);
     static_assert(std::is_aggregate_v<Stats> && sizeof(Stats) == 2 * sizeof(int));
+}
+
+// Declared by hand without [[no_unique_address]], as where a compiler
+// ignores the attribute: each property then takes a byte of its own, after
+// the fields, and must find its owner from that offset.
+class Spaced {
+    [[nodiscard]] int get_first() const { return my_first; }
+    [[nodiscard]] int get_second() const { return my_second; }
+    void set_second(int value) { my_second = value; }
+
+public:
+    int my_first = 1;
+    VALDORAN_PLACE(Spaced, First);
+    valdoran::EmbeddedROProperty<int, Spaced, &Spaced::get_first, valdoran_place_First> First;
+    int my_second = 2;
+    VALDORAN_PLACE(Spaced, Second);
+    valdoran::EmbeddedRWProperty<int, Spaced, &Spaced::get_second, &Spaced::set_second,
+                                 valdoran_place_Second>
+        Second;
+    VALDORAN_PLACE(Spaced, Reset);
+    valdoran::EmbeddedWOProperty<int, Spaced, &Spaced::set_second, valdoran_place_Reset> Reset;
+};
+
+TEST(EmbeddedProperty, PropertiesThatTakeAByteFindTheirOwnerFromTheirOffset) {
+    static_assert(Spaced::valdoran_place_First::offset() > 0 &&
+                  Spaced::valdoran_place_Reset::offset() > Spaced::valdoran_place_Second::offset());
+    Spaced spaced;
+    EXPECT_EQ(spaced.First, 1);
+    EXPECT_EQ(spaced.Second, 2);
+    spaced.Second = 20;
+    EXPECT_EQ(spaced.my_second, 20);
+    spaced.Reset = 30;
+    EXPECT_EQ(spaced.Second.get(), 30);
 }
 
 TEST(EmbeddedProperty, VirtualAccessorsReachTheOverride) {

@@ -7,8 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <bitset>
 #include <chrono>
 #include <complex>
+#include <cstddef>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -146,6 +148,10 @@ const std::string bob = "Bob";
 TEST(ExpressionForms, Strings) {
     READS(ada, bob, E + "!", "E get");
     READS(ada, bob, "Dear " + E, "E get");
+    READS(ada, bob, std::string("Dear ") + E, "E get");
+    READS(ada, bob, E <= E2, "E get, E2 get");
+    READS(ada, bob, E > E2, "E get, E2 get");
+    READS(ada, bob, E >= "Ada", "E get");
     READS(ada, bob, E + E2, "E get, E2 get");
     READS(ada, bob, E[0], "E get");
     READS_AS(ada, bob, E->size(), E.size(), "E get");
@@ -185,6 +191,7 @@ TEST(ExpressionForms, ComplexNumbers) {
     READS(z, w, E * 2.0, "E get");
     READS(z, w, 2.0 * E, "E get");
     READS(z, w, E + E2, "E get, E2 get");
+    READS(z, w, E - E2, "E get, E2 get");
     READS(z, w, -E, "E get");
     READS(z, w, +E, "E get");
     READS(z, w, E / E2 == E2, "E get, E2 get, E2 get");
@@ -196,6 +203,8 @@ TEST(ExpressionForms, Durations) {
     const std::chrono::seconds timeout = 30s;
     const std::chrono::seconds step = 4s;
     READS(timeout, step, E + 1s, "E get");
+    READS(timeout, step, 1s + E, "E get");
+    READS(timeout, step, E - E2, "E get, E2 get");
     READS(timeout, step, E * 2, "E get");
     READS(timeout, step, E % E2, "E get, E2 get");
     READS(timeout, step, -E, "E get");
@@ -230,8 +239,16 @@ TEST(ExpressionForms, Optionals) {
 
 enum class Colour { red = 1, green = 2 };
 
+// A class read by copy may still be converted explicitly to an enumeration.
+struct Paint {
+    int code = 0;
+    explicit operator Colour() const { return static_cast<Colour>(code); }
+    bool operator==(const Paint& other) const { return code == other.code; }
+};
+
 TEST(ExpressionForms, ScopedEnums) {
     READS(Colour::green, Colour::red, static_cast<int>(E), "E get");
+    READS((Paint{2}), (Paint{1}), static_cast<Colour>(E), "E get");
     READS(Colour::green, Colour::red, E == Colour::green, "E get");
     READS(Colour::green, Colour::red, E != E2, "E get, E2 get");
 }
@@ -260,10 +277,41 @@ TEST(ExpressionForms, StructsWithMemberOperators) {
     WRITES(pos, step, E += E2, "E2 get, E get, E set");
 }
 
+// Operators of classes that convert to nothing the built-in operators take,
+// so that only the property's own operators can reach them.
+TEST(ExpressionForms, Bitsets) {
+    const std::bitset<8> low{0b0000'1111};
+    const std::bitset<8> mixed{0b0101'0101};
+    READS(low, mixed, E & E2, "E get, E2 get");
+    READS(low, mixed, E | E2, "E get, E2 get");
+    READS(low, mixed, E ^ E2, "E get, E2 get");
+    READS(low, mixed, std::bitset<8>{1} ^ E, "E get");
+    READS(low, mixed, ~E, "E get");
+    READS(low, mixed, E << std::size_t{2}, "E get");
+    READS(low, mixed, E >> std::size_t{2}, "E get");
+    READS(low, mixed, E != E2, "E get, E2 get");
+    WRITES(low, mixed, E ^= E2, "E2 get, E get, E set");
+    WRITES(low, mixed, E <<= std::size_t{1}, "E get, E set");
+}
+
+// Three-valued logic: `!unknown` is unknown, so no conversion to bool can
+// stand in for the class's own `!`.
+struct Tribool {
+    int state = 0;  // 0 false, 1 true, 2 unknown
+    Tribool operator!() const { return {state == 2 ? 2 : 1 - state}; }
+    bool operator==(const Tribool& other) const { return state == other.state; }
+};
+
+TEST(ExpressionForms, ClassesWithTheirOwnNot) {
+    READS((Tribool{2}), (Tribool{1}), !E, "E get");
+    READS((Tribool{2}), (Tribool{1}), (!E2).state, "E2 get");
+}
+
 TEST(ExpressionForms, Integers) {
     READS(42, 5, E % 5, "E get");
     READS(42, 5, E << 2, "E get");
     READS(42, 5, 1 << E2, "E2 get");
+    READS(42, 5, 100 >> E2, "E2 get");
     READS(42, 5, E ^ E2, "E get, E2 get");
     READS(42, 5, ~E, "E get");
     READS(42, 5, !E, "E get");

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <map>
 #include <optional>
 #include <ostream>
@@ -203,6 +204,11 @@ TYPED_TEST(EitherFamily, ReadWritePropertyAssignsTheValueBetweenOwners) {
     calls.clear();
     ada.Name = ada.Name;  // the same as the compiler's put(get())
     EXPECT_EQ(calls, (std::vector<Call>{{'r', &ada}, {'w', &ada}}));
+
+    bob.my_name = long_text("Bob again");
+    calls.clear();
+    EXPECT_EQ(ada.Name.set(bob.Name), long_text("Bob again")) << "set takes one too";
+    EXPECT_EQ(calls, (std::vector<Call>{{'r', &bob}, {'w', &ada}}));
 }
 
 TYPED_TEST(EitherFamily, ContainersGrowAndEraseAndKeepEveryPropertyOnItsElement) {
@@ -285,6 +291,46 @@ TYPED_TEST(EitherFamily, DerivedOwnersAndOwnersInsideOtherClasses) {
     EXPECT_EQ(copy.lead.Title.get(), long_text("engineer"));
     expect_bound_to_itself(lead, "lead");
 }
+
+// The property is its owner's first member, at the owner's own address; in
+// an array, the one before ends exactly where it starts.
+class Badge {
+    [[nodiscard]] int number() const { return my_number; }
+
+public:
+    explicit Badge(int number) : my_number(number) {}
+
+    ROProperty<int, Badge, &Badge::number> Number{this};
+    int my_number;
+};
+
+struct BadgeView {
+    const char* name;
+    int target;  // the badge that badges[1] views, or 1 for itself
+};
+
+void PrintTo(const BadgeView& view, std::ostream* out) { *out << view.name; }
+
+class Rebinding : public ::testing::TestWithParam<BadgeView> {};
+
+TEST_P(Rebinding, ACopyFollowsItsOwnerOrKeepsItsView) {
+    static_assert(std::is_standard_layout_v<Badge> && offsetof(Badge, Number) == 0);
+    Badge badges[3] = {Badge(10), Badge(11), Badge(12)};
+    const auto target = static_cast<std::size_t>(GetParam().target);
+    badges[1].Number.bind(&badges[target]);
+    const Badge copy = badges[1];
+    badges[target].my_number = 40;
+    const int expected = target == 1 ? 11 : 40;  // a copy bound to itself reads itself
+    EXPECT_EQ(copy.Number.get(), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Edges, Rebinding,
+                         ::testing::Values(BadgeView{"PropertyAtTheStartOfItsOwner", 1},
+                                           BadgeView{"ViewEndingWhereThePropertyStarts", 0},
+                                           BadgeView{"ViewAboveTheProperty", 2}),
+                         [](const ::testing::TestParamInfo<BadgeView>& param_info) {
+                             return std::string(param_info.param.name);
+                         });
 
 TEST(OwnerCopy, ViewsStayOnTheirTargetAndUnboundStaysUnbound) {
     Person watched(long_text("watched"), 50);

@@ -227,6 +227,21 @@ TEST(Comparison, ValuePropertiesCompareThroughTheirOverrides) {
     EXPECT_EQ(counted.reads, 3);
 }
 
+// Takes any operand as its own, as a test framework's expression decomposer
+// does: `Decomposer() <= property` is its member, not a comparison.
+struct Decomposer {
+    template <typename Operand>
+    const Operand* operator<=(const Operand& operand) const {
+        return &operand;
+    }
+};
+
+TEST(Comparison, AMemberOfTheLeftOperandThatTakesAnyOperandKeepsIt) {
+    Meter meter;
+    EXPECT_EQ(Decomposer() <= meter.Level, &meter.Level);
+    EXPECT_EQ(meter.reads, 0);
+}
+
 template <typename P, typename = void>
 constexpr bool can_add_assign_v = false;
 template <typename P>

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <utility>
 
@@ -18,10 +19,16 @@ struct Owner {
     void put_text(const std::string&) {}
     std::string set_text(const std::string& value) { return value; }
     void rename(const std::string&) {}
+    const std::string& text_in_place() const { return my_text; }
+    void widen(long) {}
+    std::string my_text;
 
     VALDORAN_RO(Owner, EmbeddedRO, get_value);
     VALDORAN_WO(Owner, EmbeddedWO, put_value);
     VALDORAN_RW(Owner, EmbeddedRW, get_text, set_text);
+    VALDORAN_RO(Owner, EmbeddedInPlace, text_in_place);
+    VALDORAN_WO(Owner, EmbeddedTextInput, put_text);
+    VALDORAN_RW(Owner, EmbeddedWidened, get_value, widen);
 };
 
 using IntRO = valdoran::ROProperty<int, Owner, &Owner::get_value>;
@@ -66,7 +73,9 @@ static_assert(std::is_trivially_copyable_v<EmbeddedRO> &&
 // RW has no unbound state: it is made from its owner only.
 static_assert(!std::is_default_constructible_v<IntRW>);
 static_assert(std::is_default_constructible_v<IntRO> && std::is_default_constructible_v<IntWO>);
-static_assert(!std::is_convertible_v<Owner*, IntRW>, "binding is explicit");
+static_assert(!std::is_convertible_v<Owner*, IntRO> && !std::is_convertible_v<Owner*, IntWO> &&
+                  !std::is_convertible_v<Owner*, IntRW>,
+              "binding is explicit");
 
 template <typename P, typename = void>
 constexpr bool has_get_v = false;
@@ -99,6 +108,11 @@ static_assert(has_set_v<IntRW, int> && has_assignment_v<IntRW, int>);
 static_assert(has_set_v<EmbeddedRW, const char*> && has_assignment_v<EmbeddedRW, std::string>);
 static_assert(std::is_convertible_v<const TextRW&, std::string> &&
               std::is_convertible_v<const EmbeddedRW&, std::string>);
+// A write takes what the setter's own call would take: a std::string_view
+// converts to a std::string only explicitly.
+static_assert(!has_set_v<TextRW, std::string_view> && !has_assignment_v<TextRW, std::string_view> &&
+              !has_set_v<TextWO, std::string_view> &&
+              !has_assignment_v<EmbeddedRW, std::string_view>);
 
 // Writing through a const owner is refused; reading is not.
 static_assert(!has_set_v<const IntRW, int> && !has_set_v<const IntWO, int> &&
@@ -118,6 +132,10 @@ static_assert(std::is_void_v<Renamed::set_result_type> &&
 static_assert(std::is_same_v<EmbeddedRO::value_type, int> &&
               std::is_same_v<EmbeddedWO::value_type, int> &&
               std::is_same_v<EmbeddedRW::value_type, std::string>);
+// Without const or reference; a read-write property's is the getter's.
+static_assert(std::is_same_v<decltype(Owner::EmbeddedInPlace)::value_type, std::string> &&
+              std::is_same_v<decltype(Owner::EmbeddedTextInput)::value_type, std::string> &&
+              std::is_same_v<decltype(Owner::EmbeddedWidened)::value_type, int>);
 
 // The value property dispatches, with no virtual destructor, and holds its
 // value beside the one dispatch pointer. Assigning one copies the object.

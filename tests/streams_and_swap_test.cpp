@@ -156,6 +156,17 @@ TEST(Swap, ReadWritePropertiesSwapTheirValuesThroughTheirAccessors) {
 #endif
 }
 
+// Counts the writes that reach it, as a derived value property may.
+class CountedNick : public valdoran::Property<std::string> {
+public:
+    using valdoran::Property<std::string>::operator=;
+    std::string set(const std::string& value) override {
+        ++sets;
+        return Property<std::string>::set(value);
+    }
+    int sets = 0;
+};
+
 TEST(Swap, ValuePropertiesSwapAsObjects) {
     Person ada(36, "Ada");
     Person bob(7, "Bob");
@@ -165,6 +176,13 @@ TEST(Swap, ValuePropertiesSwapAsObjects) {
     swap(ada.Nick, bob.Nick);
     EXPECT_EQ(ada.Nick.get(), "bob");
     EXPECT_EQ(bob.Nick.get(), "ada");
+
+    CountedNick first;
+    CountedNick second;
+    first = "first";
+    swap(first, second);
+    EXPECT_EQ(second.get(), "first");
+    EXPECT_EQ(first.sets + second.sets, 1) << "swapped as objects, through no set";
 }
 
 }  // namespace

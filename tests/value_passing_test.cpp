@@ -6,9 +6,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <istream>
 #include <ostream>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <utility>
 
 namespace {
@@ -41,9 +44,23 @@ struct Tracked {
     char operator[](std::size_t index) const { return text[index]; }
     bool operator==(const Tracked& other) const { return text == other.text; }
     bool operator<(const Tracked& other) const { return text < other.text; }
+    // By value, so that an operand that is moved in is told from one copied.
+    Tracked& operator+=(Tracked other) {
+        text += other.text;
+        return *this;
+    }
+    Tracked& operator++() {
+        text += '+';
+        return *this;
+    }
+    friend Tracked operator+(Tracked left, Tracked right) {
+        left.text += right.text;
+        return left;
+    }
 };
 
 std::ostream& operator<<(std::ostream& out, const Tracked& value) { return out << value.text; }
+std::istream& operator>>(std::istream& in, Tracked& value) { return in >> value.text; }
 
 class Owner {
     void take(Tracked value) { my_value = std::move(value); }
@@ -57,6 +74,8 @@ class Owner {
         my_value = value;
         return my_value;
     }
+    void keep(const Tracked& value) { my_value = value; }
+    [[nodiscard]] Tracked copy_out() const { return my_value; }
 
 public:
     Tracked my_value{"kept"};
@@ -70,6 +89,17 @@ public:
         this};
     valdoran::RWProperty<const Tracked&, Owner, &Owner::look, &Owner::replace> InPlaceReplaced{
         this};
+    valdoran::WOProperty<Tracked, Owner, &Owner::keep> Kept{this};
+    valdoran::RWProperty<Tracked, Owner, &Owner::look, &Owner::keep> KeptBoth{this};
+    valdoran::RWProperty<Tracked, Owner, &Owner::look, &Owner::take> Taken{this};
+    valdoran::ROProperty<Tracked, Owner, &Owner::copy_out> Made{this};
+    VALDORAN_WO(Owner, EmbeddedByValue, take);
+    VALDORAN_WO(Owner, EmbeddedByRvalue, take_rvalue);
+    VALDORAN_WO(Owner, EmbeddedKept, keep);
+    VALDORAN_RO(Owner, EmbeddedLook, look);
+    VALDORAN_RW(Owner, EmbeddedKeptBoth, look, keep);
+    VALDORAN_RW(Owner, EmbeddedTaken, look, take);
+    VALDORAN_RO(Owner, EmbeddedMade, copy_out);
 
     // The hand-written twins of the forms below.
     void hand_take(Tracked value) { take(std::move(value)); }
@@ -151,6 +181,150 @@ TEST(ValuePassing, ReferenceValueTypesReadInPlace) {
     const Tracked replaced = owner.InPlaceReplaced.set(Tracked("again"));
     EXPECT_EQ(replaced.text, "again");
     EXPECT_EQ(owner.InPlace.get().text, "again");
+}
+
+// One operation on the owner, with `value` a const lvalue "lvalue", and the
+// copies it may make: those the hand-written code makes, and no more. A write
+// must also land (`stored`).
+struct PassingCase {
+    const char* name;
+    void (*action)(Owner& owner, const Tracked& value);
+    int copies;
+    const char* stored;  // the owner's value afterwards; null for a read
+};
+
+void PrintTo(const PassingCase& passing, std::ostream* out) { *out << passing.name; }
+
+class Passing : public ::testing::TestWithParam<PassingCase> {};
+
+TEST_P(Passing, CopiesOnlyWhatTheHandWrittenCodeCopies) {
+    Owner owner;
+    const Tracked value("lvalue");
+    EXPECT_EQ(count([&] { GetParam().action(owner, value); }).copies, GetParam().copies);
+    EXPECT_EQ(owner.my_value.text, GetParam().stored != nullptr ? GetParam().stored : "kept");
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(
+    ValuePassing, Passing,
+    ::testing::Values(
+        // An lvalue reaches a const T& setter as it is; a by-value or an
+        // rvalue setter gets the one copy the hand-written call makes.
+        PassingCase{"LvalueSetIntoConstReferenceSetter", [](Owner& o, const Tracked& v) { o.Kept.set(v); }, 1, "lvalue"},
+        PassingCase{"LvalueAssignedIntoConstReferenceSetter", [](Owner& o, const Tracked& v) { o.Kept = v; }, 1, "lvalue"},
+        PassingCase{"EmbeddedLvalueSetIntoConstReferenceSetter", [](Owner& o, const Tracked& v) { o.EmbeddedKept.set(v); }, 1, "lvalue"},
+        PassingCase{"EmbeddedLvalueAssignedIntoConstReferenceSetter", [](Owner& o, const Tracked& v) { o.EmbeddedKept = v; }, 1, "lvalue"},
+        PassingCase{"ReadWriteLvalueSetIntoConstReferenceSetter", [](Owner& o, const Tracked& v) { o.KeptBoth.set(v); }, 1, "lvalue"},
+        PassingCase{"ReadWriteLvalueAssignedIntoConstReferenceSetter", [](Owner& o, const Tracked& v) { o.KeptBoth = v; }, 1, "lvalue"},
+        PassingCase{"EmbeddedReadWriteLvalueSetIntoConstReferenceSetter", [](Owner& o, const Tracked& v) { o.EmbeddedKeptBoth.set(v); }, 1, "lvalue"},
+        PassingCase{"EmbeddedReadWriteLvalueAssignedIntoConstReferenceSetter", [](Owner& o, const Tracked& v) { o.EmbeddedKeptBoth = v; }, 1, "lvalue"},
+        PassingCase{"LvalueSetIntoByValueSetter", [](Owner& o, const Tracked& v) { o.ByValue.set(v); }, 1, "lvalue"},
+        PassingCase{"ReadWriteLvalueAssignedIntoByValueSetter", [](Owner& o, const Tracked& v) { o.Taken = v; }, 1, "lvalue"},
+        PassingCase{"EmbeddedReadWriteLvalueSetIntoByValueSetter", [](Owner& o, const Tracked& v) { o.EmbeddedTaken.set(v); }, 1, "lvalue"},
+        PassingCase{"LvalueSetIntoRvalueSetter", [](Owner& o, const Tracked& v) { o.ByRvalue.set(v); }, 1, "lvalue"},
+        PassingCase{"EmbeddedLvalueSetIntoRvalueSetter", [](Owner& o, const Tracked& v) { o.EmbeddedByRvalue.set(v); }, 1, "lvalue"},
+        PassingCase{"EmbeddedLvalueAssignedIntoRvalueSetter", [](Owner& o, const Tracked& v) { o.EmbeddedByRvalue = v; }, 1, "lvalue"},
+        PassingCase{"RvalueSetIntoRvalueSetter", [](Owner& o, const Tracked&) { o.ByRvalue.set(Tracked("x")); }, 0, "x"},
+        PassingCase{"EmbeddedRvalueAssignedIntoRvalueSetter", [](Owner& o, const Tracked&) { o.EmbeddedByRvalue = Tracked("x"); }, 0, "x"},
+        PassingCase{"EmbeddedRvalueSetIntoByValueSetter", [](Owner& o, const Tracked&) { o.EmbeddedByValue.set(Tracked("x")); }, 0, "x"},
+        PassingCase{"EmbeddedRvalueAssignedIntoByValueSetter", [](Owner& o, const Tracked&) { o.EmbeddedByValue = Tracked("x"); }, 0, "x"},
+        PassingCase{"ReadWriteRvalueSetIntoByValueSetter", [](Owner& o, const Tracked&) { o.Taken.set(Tracked("x")); }, 0, "x"},
+        PassingCase{"EmbeddedReadWriteRvalueAssignedIntoByValueSetter", [](Owner& o, const Tracked&) { o.EmbeddedTaken = Tracked("x"); }, 0, "x"},
+        // Reads over a reference getter look at the owner's own value.
+        PassingCase{"ReadWriteComparedInPlace", [](Owner& o, const Tracked& v) { (void)(o.Taken == v); }, 0, nullptr},
+        PassingCase{"EmbeddedComparedInPlace", [](Owner& o, const Tracked& v) { (void)(o.EmbeddedLook == v); }, 0, nullptr},
+        PassingCase{"EmbeddedReadWriteOnTheRightOfAMemberOperator", [](Owner& o, const Tracked& v) { (void)(v < o.EmbeddedTaken); }, 0, nullptr},
+        PassingCase{"EmbeddedArrowInPlace", [](Owner& o, const Tracked&) { (void)o.EmbeddedLook->size(); }, 0, nullptr},
+        PassingCase{"EmbeddedReadWriteSubscriptInPlace", [](Owner& o, const Tracked&) { (void)o.EmbeddedTaken[0]; }, 0, nullptr},
+        // An operand that is an rvalue, or a value read by copy, is moved on;
+        // the one copy is the by-value operand made from an in-place read.
+        PassingCase{"RvalueOperandMovedOn", [](Owner& o, const Tracked&) { (void)(o.Copied + Tracked("x")); }, 1, nullptr},
+        PassingCase{"EmbeddedRvalueOperandMovedOn", [](Owner& o, const Tracked&) { (void)(o.EmbeddedLook + Tracked("x")); }, 1, nullptr},
+        PassingCase{"RvalueOnTheLeftMovedOn", [](Owner& o, const Tracked&) { (void)(Tracked("x") + o.Copied); }, 1, nullptr},
+        PassingCase{"EmbeddedRvalueOnTheLeftMovedOn", [](Owner& o, const Tracked&) { (void)(Tracked("x") + o.EmbeddedTaken); }, 1, nullptr},
+        PassingCase{"ReadsByCopyMovedOn", [](Owner& o, const Tracked&) { (void)(o.Made + o.EmbeddedMade); }, 2, nullptr},
+        PassingCase{"EmbeddedReadsByCopyMovedOn", [](Owner& o, const Tracked&) { (void)(o.EmbeddedMade + o.Made); }, 2, nullptr},
+        // One copy for the read; the operand and the result are moved.
+        PassingCase{"CompoundMovesTheOperandAndTheResult", [](Owner& o, const Tracked&) { o.Taken += Tracked("x"); }, 1, "keptx"},
+        PassingCase{"EmbeddedCompoundMovesTheOperandAndTheResult", [](Owner& o, const Tracked&) { o.EmbeddedTaken += Tracked("x"); }, 1, "keptx"},
+        PassingCase{"CompoundMovesAPropertyReadByCopy", [](Owner& o, const Tracked&) { o.Taken += o.Made; }, 2, "keptkept"},
+        PassingCase{"EmbeddedCompoundMovesAPropertyReadByCopy", [](Owner& o, const Tracked&) { o.EmbeddedTaken += o.EmbeddedMade; }, 2, "keptkept"},
+        PassingCase{"PrefixMovesTheResult", [](Owner& o, const Tracked&) { ++o.Taken; }, 1, "kept+"},
+        PassingCase{"EmbeddedPrefixMovesTheResult", [](Owner& o, const Tracked&) { ++o.EmbeddedTaken; }, 1, "kept+"},
+        PassingCase{"PostfixCopiesTheValueReadOnly", [](Owner& o, const Tracked&) { (void)o.Taken++; }, 2, "kept+"},
+        PassingCase{"EmbeddedPostfixCopiesTheValueReadOnly", [](Owner& o, const Tracked&) { (void)o.EmbeddedTaken++; }, 2, "kept+"},
+        // Extraction and swap move what they read into the setter.
+        PassingCase{"ExtractionMovesTheValueRead", [](Owner& o, const Tracked&) { std::istringstream("word") >> o.ByValue; }, 0, "word"},
+        PassingCase{"EmbeddedExtractionMovesTheValueRead", [](Owner& o, const Tracked&) { std::istringstream("word") >> o.EmbeddedByValue; }, 0, "word"},
+        PassingCase{"ReadWriteExtractionMovesTheValueRead", [](Owner& o, const Tracked&) { std::istringstream("word") >> o.Taken; }, 0, "word"},
+        PassingCase{"SwapCopiesOnlyItsTwoReads", [](Owner& o, const Tracked&) { Owner other; other.my_value.text = "other"; using std::swap; swap(o.Taken, other.Taken); }, 2, "other"},
+        PassingCase{"EmbeddedSwapCopiesOnlyItsTwoReads", [](Owner& o, const Tracked&) { Owner other; other.my_value.text = "other"; using std::swap; swap(o.EmbeddedTaken, other.EmbeddedTaken); }, 2, "other"},
+        PassingCase{"ValuePropertyMovesItsInitialValueIn", [](Owner&, const Tracked&) { (void)valdoran::Property<Tracked>{Tracked("x")}; }, 0, nullptr},
+        PassingCase{"ValuePropertyCopiesAnLvalueIn", [](Owner&, const Tracked& v) { (void)valdoran::Property<Tracked>{v}; }, 1, nullptr}),
+    [](const ::testing::TestParamInfo<PassingCase>& param_info) {
+        return std::string(param_info.param.name);
+    });
+// clang-format on
+
+// Whatever is taken out of a value read by copy must outlive that copy. This
+// type clears its text when it is destroyed, so a reference into a copy
+// already gone reads "####", not the value.
+struct Fleeting {
+    std::string text;
+
+    Fleeting(const Tracked& from) : text(from.text) {}  // NOLINT(google-explicit-constructor)
+    Fleeting(const Fleeting&) = default;
+    Fleeting& operator=(const Fleeting&) = default;
+    ~Fleeting() { text.assign(text.size(), '#'); }
+
+    const char& operator[](std::size_t index) const { return text[index]; }
+    const std::string& operator*() const { return text; }
+    bool operator==(const Fleeting& other) const { return text == other.text; }
+};
+
+// A getter that returns a reference to another type than the property's:
+// each read converts it, so reads are by copy.
+class Converting {
+    [[nodiscard]] const Tracked& look() const { return my_value; }
+
+public:
+    Tracked my_value{"kept"};
+    valdoran::ROProperty<Fleeting, Converting, &Converting::look> Bound{this};
+};
+
+TEST(ValuePassing, WhatIsTakenOutOfAReadByCopyOutlivesIt) {
+    const Converting owner;
+    EXPECT_TRUE(owner.Bound == Fleeting(owner.my_value));
+    EXPECT_EQ(owner.Bound[0], 'k');
+    EXPECT_EQ(*owner.Bound, "kept");
+    EXPECT_EQ(owner.Bound->text, "kept");
+}
+
+// A view of an in-place read views the owner's own string, as for the
+// string itself; of a read by copy it is refused (see expression_refusals.cpp).
+class Labelled {
+    [[nodiscard]] const std::string& label() const { return my_label; }
+    void relabel(const std::string& value) { my_label = value; }
+
+public:
+    std::string my_label = "a label too long for the small-string buffer";
+    valdoran::ROProperty<const std::string&, Labelled, &Labelled::label> Reference{this};
+    valdoran::ROProperty<std::string, Labelled, &Labelled::label> Value{this};
+    valdoran::RWProperty<std::string, Labelled, &Labelled::label, &Labelled::relabel> Both{this};
+    VALDORAN_RO(Labelled, Embedded, label);
+    VALDORAN_RW(Labelled, EmbeddedBoth, label, relabel);
+};
+
+TEST(ValuePassing, AViewOfAnInPlaceReadViewsTheOwnersValue) {
+    const Labelled owner;
+    const char* const own = owner.my_label.data();
+    EXPECT_EQ(static_cast<std::string_view>(owner.Reference).data(), own);
+    EXPECT_EQ(static_cast<std::string_view>(owner.Value).data(), own);
+    EXPECT_EQ(static_cast<std::string_view>(owner.Both).data(), own);
+    EXPECT_EQ(static_cast<std::string_view>(owner.Embedded).data(), own);
+    EXPECT_EQ(static_cast<std::string_view>(owner.EmbeddedBoth).data(), own);
+    EXPECT_EQ(&owner.Value[1], own + 1) << "an element of an in-place read is the owner's";
+    EXPECT_EQ(&owner.Embedded[1], own + 1);
 }
 
 }  // namespace

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <new>
 #include <sstream>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace {
@@ -14,6 +17,16 @@ TEST(ValueProperty, StartsValueInitialised) {
     EXPECT_EQ(Property<std::string>{}.get(), "");
     EXPECT_EQ(Property<long>{}.get(), 0L);
     EXPECT_EQ(Property<double>{}.get(), 0.0);
+}
+
+TEST(ValueProperty, IsValueInitialisedWhereItsOwnerIsNot) {
+    // Default-initialised over bytes that are not zero, as a member of an
+    // owner without a constructor would be.
+    alignas(Property<long>) unsigned char storage[sizeof(Property<long>)];
+    std::memset(storage, 0xA5, sizeof storage);
+    auto* made = ::new (static_cast<void*>(storage)) Property<long>;
+    EXPECT_EQ(made->get(), 0L);
+    static_assert(std::is_trivially_destructible_v<Property<long>>, "nothing to destroy");
 }
 
 TEST(ValueProperty, SetReturnsTheHeldValueAndGetSeesIt) {
@@ -64,7 +77,7 @@ TEST(ValueProperty, ShorthandsGoThroughTheVirtualOperations) {
     DoublingProperty derived;
     Property<long>& base = derived;
 
-    base = 5;
+    EXPECT_EQ(base = 5, 10) << "what the override's set returned";
     const long read = base;
     EXPECT_EQ(read, 10);
 

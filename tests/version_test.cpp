@@ -11,6 +11,25 @@
 #error "VALDORAN_VERSION is not a positive preprocessor number"
 #endif
 
+// The formula, for parts that are not zero: the combined macro reads the
+// parts where it is used, so other parts can stand in for a moment. And it is
+// one term wherever it is written.
+#pragma push_macro("VALDORAN_VERSION_MAJOR")
+#pragma push_macro("VALDORAN_VERSION_MINOR")
+#pragma push_macro("VALDORAN_VERSION_PATCH")
+#undef VALDORAN_VERSION_MAJOR
+#undef VALDORAN_VERSION_MINOR
+#undef VALDORAN_VERSION_PATCH
+#define VALDORAN_VERSION_MAJOR 1
+#define VALDORAN_VERSION_MINOR 2
+#define VALDORAN_VERSION_PATCH 3
+#if VALDORAN_VERSION != 10203 || VALDORAN_VERSION / 100 != 102 || -VALDORAN_VERSION != -10203
+#error "VALDORAN_VERSION is not MAJOR * 10000 + MINOR * 100 + PATCH as one term"
+#endif
+#pragma pop_macro("VALDORAN_VERSION_MAJOR")
+#pragma pop_macro("VALDORAN_VERSION_MINOR")
+#pragma pop_macro("VALDORAN_VERSION_PATCH")
+
 namespace {
 
 bool agrees(const char* name, long in_header, long declared) {
