@@ -57,6 +57,8 @@ PRINTS = [
     ("team.lead.Age", "42", "<Person::age() not called: no live process; owner @lead>"),
     ("stale", "<Gauge::level() not called: it faulted, and gdb undid the call; owner 0x10>",
      "<Gauge::level() not called: no live process; owner 0x10>"),
+    ("ticket.Seat", "12", "<Ticket::seat() not called: no live process; owner @ticket>"),
+    ("ticket.Row", "67", "<Ticket::row() not called: no live process; owner @ticket>"),
     ("values.Ratio", "2.5", None),
     ("values.Count", "5 = {writes = 1}", None),
     ("values", "{Ratio = 2.5, Count = 5 = {writes = 1}}", None),
@@ -74,7 +76,7 @@ PRINTS = [
 
 OWNERS = {"person": "&person", "linked": "&linked", "badge": "&badge",
           "renumbered": "&renumbered", "square": "&square", "lead": "&team.lead",
-          "sample": "&sample"}
+          "sample": "&sample", "ticket": "&ticket"}
 
 failures = []
 
@@ -123,17 +125,25 @@ def check_prints(live):
         check("%s: print %s" % (where, expression), printed(expression), expected)
 
 
+def library_has_debug_information():
+    """Under clang the library's functions carry none (see hints.hpp)."""
+    producer = gdb.lookup_global_symbol("main").symtab.producer or ""
+    return "clang" not in producer
+
+
 def step_cases():
     """The lines marked `// step: Function` in main, in order: (line,
-    function, whether a second step must come back)."""
+    function, whether a second step must come back, whether the step is
+    made with valdoran-step-through off)."""
     symbol = gdb.lookup_global_symbol("main")
     path = symbol.symtab.fullname()
     cases = []
     with open(path) as source:
         for number, line in enumerate(source, start=1):
-            marker = re.search(r"// step: ([\w:]+)(, back)?", line)
+            marker = re.search(r"// step( through off)?: ([\w:]+)(, back)?", line)
             if marker:
-                cases.append((number, marker.group(1), marker.group(2) is not None))
+                cases.append((number, marker.group(2), marker.group(3) is not None,
+                              marker.group(1) is not None))
     return cases
 
 
@@ -161,12 +171,25 @@ def reach(line):
 
 
 def check_steps():
-    for line, function, back in step_cases():
+    for line, function, back, through_off in step_cases():
         if not reach(line):
             frame = gdb.selected_frame()
             check("line %d: stepping through main stops on it" % line,
                   (function_name(), frame.find_sal().line), ("main", line))
             return
+        if through_off:
+            gdb.execute("set valdoran-step-through off")
+            try:
+                gdb.execute("step", to_string=True)
+            finally:
+                gdb.execute("set valdoran-step-through on")
+            if library_has_debug_information():
+                check("line %d: with valdoran-step-through off, one step stops in the library"
+                      % line, function_name().startswith("valdoran::"), True)
+            else:
+                check("line %d: with valdoran-step-through off, one step stops in %s"
+                      % (line, function), function_name(), function)
+            continue
         gdb.execute("step", to_string=True)
         if function_name().startswith("std::") and not function.startswith("std::"):
             # Under clang the library's functions carry no debug information,

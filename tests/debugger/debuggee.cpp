@@ -1,9 +1,11 @@
-// The program that the debugger checks run under gdb: owners of every kind
-// of property, stopped in `inspect` for printing, then the property lines
-// that gdb steps from. A line's `// step:` comment names the function that
-// one `step` from it must stop in; `, back` asks that one more `step` come
-// back to this function, past the line. The unbound read comes last: gdb
-// does not stop again for the exception that it throws.
+// The program that the debugger checks run under gdb: owners of every kind of
+// property, stopped in `inspect` for printing, then the property lines that gdb
+// steps from. A line's `// step:` comment names the function that one `step`
+// from it must stop in; `, back` asks that one more `step` come back to this
+// function, past the line. `// step through off:` makes that step with
+// valdoran-step-through off, which stops in the library's own frame where it
+// has debug information, and in the accessor where not. The unbound read comes
+// last: gdb does not stop again for the exception that it throws.
 
 #include <cstdint>
 #include <stdexcept>
@@ -119,6 +121,21 @@ struct Values {
     CountedProperty Count;
 };
 
+// An embedded property declared without [[no_unique_address]]: it takes a
+// byte after the owner's data, so the owner starts before it. And a getter
+// whose result converts to the property's value type, as a read converts it.
+class Ticket {
+    [[nodiscard]] int seat() const { return my_seat; }
+    [[nodiscard]] char row() const { return 'C'; }
+
+    int my_seat = 12;
+
+public:
+    VALDORAN_PLACE(Ticket, Seat);
+    valdoran::EmbeddedROProperty<int, Ticket, &Ticket::seat, valdoran_place_Seat> Seat;
+    valdoran::ROProperty<int, Ticket, &Ticket::row> Row{this};
+};
+
 // A view onto a gauge, which may outlive it.
 struct Gauge {
     [[nodiscard]] int level() const { return my_level; }
@@ -137,6 +154,7 @@ int main() {
     Square square;
     Team team;
     Values values;
+    Ticket ticket;
     values.Count = 5;
     SampleObject sample;
     // A view of a gauge that is gone: its getter faults when gdb calls it.
@@ -144,9 +162,11 @@ int main() {
     const valdoran::ROProperty<int, const Gauge, &Gauge::level> stale{
         reinterpret_cast<const Gauge*>(std::uintptr_t{16})};
     sample.ID.set(12345678);
+    const int row = ticket.Row;
     inspect();
 
     int age = person.Age;                 // step: Person::age, back
+    int seat = ticket.Seat;               // step through off: Ticket::seat
     person.Name = "Eve";                  // step: Person::rename
     person.Note = 3;                      // step: Person::note, back
     int linked_age = linked.Age;          // step: Linked::age, back
@@ -169,7 +189,7 @@ int main() {
     }
     (void)draft;
     (void)stale;
-    return (age + gauge.level() + linked_age + sides + children + lead_age +
+    return (age + seat + row + gauge.level() + linked_age + sides + children + lead_age +
             static_cast<int>(number + original + current) +
             static_cast<int>(name.size() + other.size() + key.size())) == 0;
 }
