@@ -15,7 +15,6 @@
 #include <type_traits>
 
 #include "valdoran/detail/property_kind.hpp"
-#include "valdoran/detail/type_helpers.hpp"
 
 namespace valdoran {
 
@@ -24,7 +23,7 @@ namespace valdoran {
 /// `boost::hash_combine` look for `hash_value`.
 template <typename P, std::enable_if_t<detail::is_readable_property_v<P>, int> = 0>
 std::size_t hash_value(const P& property) {
-    return boost::hash<detail::remove_cvref_t<typename P::value_type>>()(property.get());
+    return boost::hash<detail::plain_value_t<P>>()(property.get());
 }
 
 }  // namespace valdoran

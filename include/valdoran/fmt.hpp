@@ -14,7 +14,7 @@
 
 #include <type_traits>
 
-#include "valdoran/detail/readable.hpp"
+#include "valdoran/detail/property_kind.hpp"
 
 namespace fmt {
 
@@ -22,12 +22,11 @@ namespace fmt {
 /// is `fmt::format("{:>8}", o.Count.get())`.
 template <typename P, typename Char>
 struct formatter<P, Char, std::enable_if_t<valdoran::detail::is_readable_property_v<P>>>
-    : formatter<std::remove_cv_t<std::remove_reference_t<typename P::value_type>>, Char> {
+    : formatter<valdoran::detail::plain_value_t<P>, Char> {
     /// Writes `property.get()` as the value type's formatter would.
     template <typename FormatContext>
     auto format(const P& property, FormatContext& context) const -> decltype(context.out()) {
-        return formatter<std::remove_cv_t<std::remove_reference_t<typename P::value_type>>,
-                         Char>::format(property.get(), context);
+        return formatter<valdoran::detail::plain_value_t<P>, Char>::format(property.get(), context);
     }
 };
 

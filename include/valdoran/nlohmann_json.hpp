@@ -17,7 +17,6 @@
 #include <type_traits>
 
 #include "valdoran/detail/property_kind.hpp"
-#include "valdoran/detail/type_helpers.hpp"
 
 namespace nlohmann {
 
@@ -39,9 +38,9 @@ struct adl_serializer<P, std::enable_if_t<valdoran::detail::is_property_v<P>>> {
     /// a writable property whose value converts from JSON.
     template <typename Json, typename Q,
               std::enable_if_t<valdoran::detail::is_writable_property_v<Q>, int> = 0>
-    static auto from_json(const Json& json, Q& property) -> decltype(void(property.set(
-        json.template get<valdoran::detail::remove_cvref_t<typename Q::value_type>>()))) {
-        property.set(json.template get<valdoran::detail::remove_cvref_t<typename Q::value_type>>());
+    static auto from_json(const Json& json, Q& property)
+        -> decltype(void(property.set(json.template get<valdoran::detail::plain_value_t<Q>>()))) {
+        property.set(json.template get<valdoran::detail::plain_value_t<Q>>());
     }
 };
 

@@ -26,9 +26,6 @@
 namespace valdoran {
 namespace detail {
 
-template <typename P>
-using plain_value_t = remove_cvref_t<typename P::value_type>;
-
 // An operand as the operation sees it: a property's read, or the value itself.
 template <typename U, bool = is_property_v<U>>
 struct operand_type {

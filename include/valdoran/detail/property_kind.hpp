@@ -4,6 +4,8 @@
 
 #include <type_traits>
 
+#include "valdoran/detail/type_helpers.hpp"
+
 namespace valdoran::detail {
 
 // What a property kind can do. Each kind names its own as the member type
@@ -50,6 +52,11 @@ inline constexpr bool is_readable_property_v = kind_of_t<P>::readable;
 
 template <typename P>
 inline constexpr bool is_writable_property_v = kind_of_t<P>::writable;
+
+/// A property's value type without const or reference: what a read is
+/// copied into, and a write made of.
+template <typename P>
+using plain_value_t = remove_cvref_t<typename P::value_type>;
 
 /// A property that calls a getter and a setter: assigned, swapped and
 /// copied through its accessors.

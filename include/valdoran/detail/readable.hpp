@@ -26,7 +26,7 @@ struct access {
             return property.read();
         } else {
             static_assert(always_false_v<P>, VALDORAN_DETAIL_WRITE_ONLY);
-            return declval<remove_cvref_t<typename P::value_type>>();
+            return declval<plain_value_t<P>>();
         }
     }
 };
@@ -40,7 +40,7 @@ struct read_type {
 
 template <typename P>
 struct read_type<P, false> {
-    using type = remove_cvref_t<typename P::value_type>;
+    using type = plain_value_t<P>;
 };
 
 template <typename P>

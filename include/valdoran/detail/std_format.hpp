@@ -15,20 +15,18 @@
 
 #if defined(__cpp_lib_format)
 #include <format>
-#include <type_traits>
 
-#include "valdoran/detail/readable.hpp"
+#include "valdoran/detail/property_kind.hpp"
 
 // The value type's own formatter parses the format options, so
 // "{:>8}" on an int property means what it means on an int.
 template <typename P, typename CharT>
 requires valdoran::detail::is_readable_property_v<P>
-struct std::formatter<P, CharT>
-    : std::formatter<std::remove_cvref_t<typename P::value_type>, CharT> {
+struct std::formatter<P, CharT> : std::formatter<valdoran::detail::plain_value_t<P>, CharT> {
     template <typename FormatContext>
     auto format(const P& property, FormatContext& context) const {
-        return std::formatter<std::remove_cvref_t<typename P::value_type>, CharT>::format(
-            property.get(), context);
+        return std::formatter<valdoran::detail::plain_value_t<P>, CharT>::format(property.get(),
+                                                                                 context);
     }
 };
 #endif

@@ -12,9 +12,10 @@ namespace valdoran {
 namespace detail {
 
 template <typename Stream, typename P>
-using extraction_t = std::enable_if_t<
-    std::is_class_v<remove_cvref_t<Stream>> && is_property_v<P> && !std::is_const_v<P>,
-    decltype(void(declval<Stream&>() >> declval<remove_cvref_t<typename P::value_type>&>()))>;
+using extraction_t =
+    std::enable_if_t<std::is_class_v<remove_cvref_t<Stream>> && is_property_v<P> &&
+                         !std::is_const_v<P>,
+                     decltype(void(declval<Stream&>() >> declval<plain_value_t<P>&>()))>;
 
 }  // namespace detail
 
@@ -27,7 +28,7 @@ template <typename Stream, typename P, typename = detail::extraction_t<Stream, P
 Stream&& operator>>(Stream&& in, P& property) {
     static_assert(detail::is_writable_property_v<P>, VALDORAN_DETAIL_READ_ONLY);
     if constexpr (detail::is_writable_property_v<P>) {
-        using value_type = detail::remove_cvref_t<typename P::value_type>;
+        using value_type = detail::plain_value_t<P>;
         value_type value{};
         if (in >> value) {
             (void)property.set(static_cast<value_type&&>(value));

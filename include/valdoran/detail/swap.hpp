@@ -22,7 +22,7 @@ requires detail::is_read_write_accessor_v<P>
 template <typename P, std::enable_if_t<detail::is_read_write_accessor_v<P>, int> = 0>
 #endif
 void swap(P& first, P& second) {
-    using value_type = std::remove_cv_t<std::remove_reference_t<typename P::value_type>>;
+    using value_type = detail::plain_value_t<P>;
     value_type first_value = first.get();
     value_type second_value = second.get();
     (void)first.set(static_cast<value_type&&>(second_value));
