@@ -60,27 +60,37 @@ void measure(const char* family, int properties, std::size_t copies) {
     }
 }
 
-template <template <typename> class Owner, typename T>
-void print_size(const char* type, int properties, const char* family) {
-    std::printf("%s %d %s %zu %d\n", type, properties, family, sizeof(Owner<T>),
-                std::is_trivially_copyable_v<Owner<T>> ? 1 : 0);
+template <typename Owner>
+struct shape {
+    using type = Owner;
+};
+
+// Calls `visit(shape<Owner>{}, family, properties)` for every owner of `T`
+// fields of bench/layout.hpp, in the order of the table.
+template <typename T, typename Visit>
+void for_each_owner(Visit visit) {
+    using namespace bench::layout;
+    visit(shape<Plain1<T>>{}, "none", 1);
+    visit(shape<Embedded1<T>>{}, "embedded", 1);
+    visit(shape<Pointer1<T>>{}, "owner-pointer", 1);
+    visit(shape<Value1<T>>{}, "Property<T>", 1);
+    visit(shape<Plain4<T>>{}, "none", 4);
+    visit(shape<Embedded4<T>>{}, "embedded", 4);
+    visit(shape<Pointer4<T>>{}, "owner-pointer", 4);
+    visit(shape<Value4<T>>{}, "Property<T>", 4);
+    visit(shape<Plain16<T>>{}, "none", 16);
+    visit(shape<Embedded16<T>>{}, "embedded", 16);
+    visit(shape<Pointer16<T>>{}, "owner-pointer", 16);
+    visit(shape<Value16<T>>{}, "Property<T>", 16);
 }
 
 template <typename T>
 void print_sizes(const char* type) {
-    using namespace bench::layout;
-    print_size<Plain1, T>(type, 1, "none");
-    print_size<Embedded1, T>(type, 1, "embedded");
-    print_size<Pointer1, T>(type, 1, "owner-pointer");
-    print_size<Value1, T>(type, 1, "Property<T>");
-    print_size<Plain4, T>(type, 4, "none");
-    print_size<Embedded4, T>(type, 4, "embedded");
-    print_size<Pointer4, T>(type, 4, "owner-pointer");
-    print_size<Value4, T>(type, 4, "Property<T>");
-    print_size<Plain16, T>(type, 16, "none");
-    print_size<Embedded16, T>(type, 16, "embedded");
-    print_size<Pointer16, T>(type, 16, "owner-pointer");
-    print_size<Value16, T>(type, 16, "Property<T>");
+    for_each_owner<T>([type](auto owner, const char* family, int properties) {
+        using Owner = typename decltype(owner)::type;
+        std::printf("%s %d %s %zu %d\n", type, properties, family, sizeof(Owner),
+                    std::is_trivially_copyable_v<Owner> ? 1 : 0);
+    });
 }
 
 }  // namespace
@@ -96,18 +106,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     const auto copies = static_cast<std::size_t>(std::strtoull(argv[2], nullptr, 10));
-    using namespace bench::layout;
-    measure<Plain1<int>>("none", 1, copies);
-    measure<Embedded1<int>>("embedded", 1, copies);
-    measure<Pointer1<int>>("owner-pointer", 1, copies);
-    measure<Value1<int>>("Property<T>", 1, copies);
-    measure<Plain4<int>>("none", 4, copies);
-    measure<Embedded4<int>>("embedded", 4, copies);
-    measure<Pointer4<int>>("owner-pointer", 4, copies);
-    measure<Value4<int>>("Property<T>", 4, copies);
-    measure<Plain16<int>>("none", 16, copies);
-    measure<Embedded16<int>>("embedded", 16, copies);
-    measure<Pointer16<int>>("owner-pointer", 16, copies);
-    measure<Value16<int>>("Property<T>", 16, copies);
+    for_each_owner<int>([copies](auto owner, const char* family, int properties) {
+        measure<typename decltype(owner)::type>(family, properties, copies);
+    });
     return 0;
 }
