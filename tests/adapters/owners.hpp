@@ -7,13 +7,16 @@
 
 #include "valdoran/properties.hpp"
 
-#include <cstddef>
-#include <cstdio>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "../case_report.hpp"
+
 namespace adapters_test {
+
+using case_report::Case;
+using case_report::failures_in;
 
 /// The values and accessors behind the accessor kinds. `items()` returns a
 /// reference, so that reads of `Items` are made in place.
@@ -97,26 +100,6 @@ struct EmbeddedReadWriteOwner : Fields {
     VALDORAN_RW(EmbeddedReadWriteOwner, Name, name, set_name);
     VALDORAN_RW(EmbeddedReadWriteOwner, Items, items, set_items);
 };
-
-/// What one form gave, and what it must give.
-struct Case {
-    const char* what;
-    std::string got;
-    std::string expected;
-};
-
-/// Prints every case that came out wrong; returns how many did.
-template <std::size_t count>
-int failures_in(const Case (&cases)[count]) {
-    int failures = 0;
-    for (const Case& c : cases) {
-        if (c.got != c.expected) {
-            std::printf("%s: got '%s', expected '%s'\n", c.what, c.got.c_str(), c.expected.c_str());
-            ++failures;
-        }
-    }
-    return failures;
-}
 
 }  // namespace adapters_test
 

@@ -7,32 +7,14 @@
 
 #include "valdoran/properties.hpp"
 
-#include <cstdio>
 #include <string>
-#include <string_view>
+
+#include "../case_report.hpp"
 
 namespace formatting_test {
 
-/// One formatted string and what it must be.
-struct Case {
-    const char* what;
-    std::string got;
-    std::string_view expected;
-};
-
-/// Prints every case that came out wrong; returns how many did.
-template <std::size_t count>
-int failures_in(const Case (&cases)[count]) {
-    int failures = 0;
-    for (const Case& c : cases) {
-        if (c.got != c.expected) {
-            std::printf("%s: got '%s', expected '%.*s'\n", c.what, c.got.c_str(),
-                        static_cast<int>(c.expected.size()), c.expected.data());
-            ++failures;
-        }
-    }
-    return failures;
-}
+using case_report::Case;
+using case_report::failures_in;
 
 // Formatting must go through the virtual `get`, as every other read does.
 class Shouting : public valdoran::Property<std::string> {
