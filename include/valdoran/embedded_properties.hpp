@@ -20,7 +20,9 @@
 // address, less its offset in the owner, which is a constant. They are empty
 // members that take no byte of the owner, so an owner keeps the size it has
 // without them, stays trivially copyable when its fields are, and each access
-// compiles to the hand-written accessor call. Unlike the kinds of
+// compiles to the hand-written accessor call: each member calls the accessor
+// itself, rather than through `get()` or `set()`, so that a debug build has
+// no layer of the library's to run either. Unlike the kinds of
 // valdoran/accessor_properties.hpp they cannot be bound to another object:
 // each is a member of its owner, for its whole life.
 //
@@ -50,8 +52,8 @@ inline constexpr std::size_t offset_v = Place::offset();
 // the start of the object of the class that declares it, in every object of
 // that class (a virtual base moves that object within a derived one, not the
 // member within it), so the property's address less that offset is the
-// address of the object that contains it. An embedded property exists only as such a member: it
-// cannot be copied or made anywhere but in its owner.
+// address of the object that contains it. An embedded property exists only
+// as such a member: it cannot be copied or made anywhere but in its owner.
 //
 // An expression rather than a function, so that a debug build computes it in
 // place: a call would cost the spill and reload of its argument on every
