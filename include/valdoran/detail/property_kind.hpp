@@ -42,7 +42,7 @@ struct kind_of<P, std::void_t<typename P::valdoran_property_kind>> {
 };
 
 template <typename P>
-using kind_of_t = typename kind_of<std::remove_cv_t<std::remove_reference_t<P>>>::type;
+using kind_of_t = typename kind_of<remove_cvref_t<P>>::type;
 
 template <typename P>
 inline constexpr bool is_property_v = !std::is_same_v<kind_of_t<P>, not_a_property>;
