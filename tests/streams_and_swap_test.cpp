@@ -34,6 +34,11 @@ class Person {
         calls.emplace_back("name");
         return my_name;
     }
+    // For the properties whose value type is a reference: reads in place.
+    [[nodiscard]] const std::string& name_in_place() const {
+        calls.emplace_back("name");
+        return my_name;
+    }
     std::string set_name(const std::string& value) {
         calls.emplace_back("set_name");
         my_name = value;
@@ -52,6 +57,14 @@ public:
     VALDORAN_WO(Person, EmbeddedNewAge, set_age);
     VALDORAN_RW(Person, EmbeddedName, name, set_name);
     valdoran::Property<std::string> Nick;
+    // What is read from a stream or swapped into these is a `std::string`,
+    // not the reference that reads give.
+    valdoran::RWProperty<const std::string&, Person, &Person::name_in_place, &Person::set_name>
+        NameInPlace{this};
+    VALDORAN_PLACE(Person, EmbeddedNameInPlace);
+    valdoran::EmbeddedRWProperty<const std::string&, Person, &Person::name_in_place,
+                                 &Person::set_name, valdoran_place_EmbeddedNameInPlace>
+        EmbeddedNameInPlace;
 };
 
 std::string joined() {
@@ -88,6 +101,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         ExtractionCase{"ReadWrite", [](std::istream& in, Person& p) { in >> p.Age >> p.Name; }, 36,
                        "Ada", "set_age set_name"},
+        ExtractionCase{"ReadWriteOfAReference",
+                       [](std::istream& in, Person& p) { in >> p.Age >> p.NameInPlace; }, 36, "Ada",
+                       "set_age set_name"},
         ExtractionCase{"WriteOnly",
                        [](std::istream& in, Person& p) {
                            std::string name;
@@ -148,6 +164,14 @@ TEST(Swap, ReadWritePropertiesSwapTheirValuesThroughTheirAccessors) {
     swap(ada.EmbeddedAge, bob.EmbeddedAge);
     EXPECT_EQ(ada.my_age, 7);
     EXPECT_EQ(bob.my_age, 36);
+    // Over getters that return a reference to the field: each value is copied
+    // before the first set overwrites it.
+    swap(ada.NameInPlace, bob.NameInPlace);
+    EXPECT_EQ(ada.my_name, "Ada");
+    EXPECT_EQ(bob.my_name, "Bob");
+    swap(ada.EmbeddedNameInPlace, bob.EmbeddedNameInPlace);
+    EXPECT_EQ(ada.my_name, "Bob");
+    EXPECT_EQ(bob.my_name, "Ada");
 #if defined(__cpp_lib_ranges) && __cplusplus >= 202002L
     std::ranges::swap(ada.Age, bob.Age);
     std::ranges::swap(ada.EmbeddedName, bob.EmbeddedName);
