@@ -78,13 +78,18 @@ constexpr bool reads_and_writes() {
 
 // On arithmetic operands `a op= b` is `a = a op b` converted back to the
 // value type; the conversion is spelled out so that it warns nowhere, as the
-// property cannot know whether the caller's value fits.
+// property cannot know whether the caller's value fits. The value read is
+// not kept apart from the result: a debug build stores and reloads every
+// named value.
 #define VALDORAN_DETAIL_COMPOUND_STEP(compound, binary, right)                          \
     if constexpr (std::is_arithmetic_v<value> &&                                        \
                   std::is_arithmetic_v<detail::remove_cvref_t<detail::operand_t<U>>>) { \
-        current = static_cast<value>(current binary right);                             \
+        value current = static_cast<value>(property.get() binary right);                \
+        return property.set(static_cast<value&&>(current));                             \
     } else {                                                                            \
+        value current = property.get();                                                 \
         current compound right;                                                         \
+        return property.set(static_cast<value&&>(current));                             \
     }
 
 // `U` defaults to the value type so that a braced list (`p += {1, 2}`) is
@@ -100,14 +105,10 @@ constexpr bool reads_and_writes() {
             using value = detail::plain_value_t<P>;                                        \
             if constexpr (detail::is_property_v<U>) {                                      \
                 detail::operand_t<U> right = detail::access::read(operand);                \
-                value current = property.get();                                            \
                 VALDORAN_DETAIL_COMPOUND_STEP(compound, binary,                            \
                                               static_cast<detail::operand_t<U>&&>(right))  \
-                return property.set(static_cast<value&&>(current));                        \
             } else {                                                                       \
-                value current = property.get();                                            \
                 VALDORAN_DETAIL_COMPOUND_STEP(compound, binary, static_cast<U&&>(operand)) \
-                return property.set(static_cast<value&&>(current));                        \
             }                                                                              \
         }                                                                                  \
     }
