@@ -185,9 +185,14 @@ using set_result_t =
 /// Whether `V` may be written to a property of value type `T` that is not
 /// `Self`: any value that converts to `T`, and any other property that reads
 /// as one. `Self` itself is assigned by the kind's own assignments.
+/// (A `Self` is told apart before any conversion is asked about: an owner
+/// asks it of each property, for its own assignments, and whether a property
+/// converts to a `std::string` is costly to work out.)
+template <typename Self, typename T, typename V, bool = std::is_same_v<remove_cvref_t<V>, Self>>
+inline constexpr bool writes_v = converts_v<V&&, remove_cvref_t<T>>;
+
 template <typename Self, typename T, typename V>
-inline constexpr bool writes_v =
-    !std::is_same_v<remove_cvref_t<V>, Self> && converts_v<V&&, remove_cvref_t<T>>;
+inline constexpr bool writes_v<Self, T, V, true> = false;
 
 // What the write members are declared with: each has a `type` only where the
 // write exists. Class templates rather than aliases, so that declaring a
