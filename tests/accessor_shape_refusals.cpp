@@ -64,6 +64,18 @@ struct Owner {
     VALDORAN_RW(Owner, Property, get_value, put_text);
 #elif defined(REFUSE_EMBEDDED_SETTER_RETURNING_WHETHER_TAKEN)
     VALDORAN_RW(Owner, Property, get_value, set_returning_whether_taken);
+#elif defined(REFUSE_EMBEDDED_RW_GETTER_WITH_ARGUMENTS)
+    VALDORAN_RW(Owner, Property, get_with_argument, set_value);
+#elif defined(REFUSE_EMBEDDED_REFERENCE_OVER_VALUE_GETTER)
+    VALDORAN_PLACE(Owner, Property);
+    valdoran::EmbeddedROProperty<const std::string&, Owner, &Owner::get_text,
+                                 valdoran_place_Property>
+        Property;
+#elif defined(REFUSE_EMBEDDED_RW_REFERENCE_OVER_VALUE_GETTER)
+    VALDORAN_PLACE(Owner, Property);
+    valdoran::EmbeddedRWProperty<const std::string&, Owner, &Owner::get_text, &Owner::set_text,
+                                 valdoran_place_Property>
+        Property;
 #else
     valdoran::ROProperty<const std::string&, Owner, &Owner::text_in_place> in_place{this};
     valdoran::RWProperty<const std::string&, Owner, &Owner::text_in_place, &Owner::set_text>
@@ -73,12 +85,15 @@ struct Owner {
     valdoran::WOProperty<int, Owner, &Owner::put_value> write{this};
     valdoran::RWProperty<int, Owner, &Owner::get_value, &Owner::set_value> both{this};
     valdoran::RWProperty<int, Owner, &Owner::get_value, &Owner::set_returning_nothing> legacy{this};
+    // A write-only property discards what its setter returns, whatever it is.
+    valdoran::WOProperty<int, Owner, &Owner::set_returning_whether_taken> checked{this};
     valdoran::ROProperty<double, Owner, &Owner::area> virtual_read{this};
     valdoran::RWProperty<double, Owner, &Owner::area, &Owner::resize> virtual_both{this};
     VALDORAN_RO(Owner, EmbeddedInPlace, text_in_place);
     VALDORAN_RW(Owner, EmbeddedLegacy, get_value, set_returning_nothing);
     VALDORAN_RW(Owner, EmbeddedVirtual, area, resize);
     VALDORAN_WO(Owner, EmbeddedTaking, take_text);
+    VALDORAN_WO(Owner, EmbeddedChecked, set_returning_whether_taken);
 #endif
 };
 

@@ -44,10 +44,10 @@ template <typename T, typename Owner, auto Getter>
 // to the debug information of every property type.
 // NOLINTNEXTLINE(cppcoreguidelines-special-member-functions,hicpp-special-member-functions)
 class ROProperty {
-    static_assert(detail::is_getter_v<T, Getter>,
+    static_assert(detail::getter_fault_v<T, decltype(Getter)> != 1,
                   "ROProperty: Getter must be a member function of Owner that takes no "
                   "arguments and returns a value convertible to T");
-    static_assert(detail::getter_keeps_reference_v<T, Getter>,
+    static_assert(detail::getter_fault_v<T, decltype(Getter)> != 2,
                   "ROProperty: T is a reference, so Getter must return a reference to a T: "
                   "a reference to the value it returns would dangle");
 
@@ -144,7 +144,7 @@ template <typename T, typename Owner, auto Setter>
 // to the debug information of every property type.
 // NOLINTNEXTLINE(cppcoreguidelines-special-member-functions,hicpp-special-member-functions)
 class WOProperty {
-    static_assert(detail::is_setter_v<T, Setter>,
+    static_assert(detail::setter_fault_v<T, decltype(Setter)> != 1,
                   "WOProperty: Setter must be a member function of Owner that takes one T "
                   "by value, by const T& or by T&&");
 
@@ -224,13 +224,13 @@ template <typename T, typename Owner, auto Getter, auto Setter>
 // to the debug information of every property type.
 // NOLINTNEXTLINE(cppcoreguidelines-special-member-functions,hicpp-special-member-functions)
 class RWProperty {
-    static_assert(detail::is_getter_v<T, Getter>,
+    static_assert(detail::getter_fault_v<T, decltype(Getter)> != 1,
                   "RWProperty: Getter must be a member function of Owner that takes no "
                   "arguments and returns a value convertible to T");
-    static_assert(detail::getter_keeps_reference_v<T, Getter>,
+    static_assert(detail::getter_fault_v<T, decltype(Getter)> != 2,
                   "RWProperty: T is a reference, so Getter must return a reference to a T: "
                   "a reference to the value it returns would dangle");
-    static_assert(detail::is_read_write_setter_v<T, Setter>,
+    static_assert(detail::setter_fault_v<T, decltype(Setter)> == 0,
                   "RWProperty: Setter must be a member function of Owner that takes a "
                   "const T&, a T by value or a T&&, and returns void or the value itself "
                   "(a T, with or without const and reference)");

@@ -74,10 +74,10 @@ template <typename T, typename Owner, auto Getter, typename Place>
 // to the debug information of every property type.
 // NOLINTNEXTLINE(cppcoreguidelines-special-member-functions,hicpp-special-member-functions)
 class EmbeddedROProperty {
-    static_assert(detail::is_getter_v<T, Getter>,
+    static_assert(detail::getter_fault_v<T, decltype(Getter)> != 1,
                   "EmbeddedROProperty: Getter must be a member function of Owner that takes no "
                   "arguments and returns a value convertible to T");
-    static_assert(detail::getter_keeps_reference_v<T, Getter>,
+    static_assert(detail::getter_fault_v<T, decltype(Getter)> != 2,
                   "EmbeddedROProperty: T is a reference, so Getter must return a reference to "
                   "a T: a reference to the value it returns would dangle");
 
@@ -141,7 +141,7 @@ template <typename T, typename Owner, auto Setter, typename Place>
 // to the debug information of every property type.
 // NOLINTNEXTLINE(cppcoreguidelines-special-member-functions,hicpp-special-member-functions)
 class EmbeddedWOProperty {
-    static_assert(detail::is_setter_v<T, Setter>,
+    static_assert(detail::setter_fault_v<T, decltype(Setter)> != 1,
                   "EmbeddedWOProperty: Setter must be a member function of Owner that takes one "
                   "T by value, by const T& or by T&&");
 
@@ -192,13 +192,13 @@ template <typename T, typename Owner, auto Getter, auto Setter, typename Place>
 // to the debug information of every property type.
 // NOLINTNEXTLINE(cppcoreguidelines-special-member-functions,hicpp-special-member-functions)
 class EmbeddedRWProperty {
-    static_assert(detail::is_getter_v<T, Getter>,
+    static_assert(detail::getter_fault_v<T, decltype(Getter)> != 1,
                   "EmbeddedRWProperty: Getter must be a member function of Owner that takes no "
                   "arguments and returns a value convertible to T");
-    static_assert(detail::getter_keeps_reference_v<T, Getter>,
+    static_assert(detail::getter_fault_v<T, decltype(Getter)> != 2,
                   "EmbeddedRWProperty: T is a reference, so Getter must return a reference to "
                   "a T: a reference to the value it returns would dangle");
-    static_assert(detail::is_read_write_setter_v<T, Setter>,
+    static_assert(detail::setter_fault_v<T, decltype(Setter)> == 0,
                   "EmbeddedRWProperty: Setter must be a member function of Owner that takes a "
                   "const T&, a T by value or a T&&, and returns void or the value itself "
                   "(a T, with or without const and reference)");

@@ -108,64 +108,71 @@ inline constexpr bool converts_v =
     std::is_convertible_v<From, To>;
 #endif
 
-// The checks of an accessor's shape, which every property type makes where
-// it is declared. Variable templates specialised on the shape, rather than
-// functions, as they cost the least to instantiate once per property type.
-
-/// A getter: a member function that takes no arguments and whose result
-/// converts to `T`.
-template <typename T, typename Shape, int = Shape::arguments>
-inline constexpr bool is_getter_shape_v = false;
-
-template <typename T, typename Shape>
-inline constexpr bool is_getter_shape_v<T, Shape, 0> = converts_v<typename Shape::result, T>;
-
-template <typename T, auto Getter>
-inline constexpr bool is_getter_v = is_getter_shape_v<T, shape_t<Getter>>;
-
-/// A setter: a member function that takes one `T` by value, by `const T&` or
-/// by `T&&`, which an rvalue `T` reaches in every case.
-template <typename T, typename Shape, int = Shape::arguments>
-inline constexpr bool is_setter_shape_v = false;
-
-template <typename T, typename Shape>
-inline constexpr bool is_setter_shape_v<T, Shape, 1> =
-    converts_v<remove_cvref_t<T>&&, typename Shape::argument>;
-
-template <typename T, auto Setter>
-inline constexpr bool is_setter_v = is_setter_shape_v<T, shape_t<Setter>>;
-
-/// A setter for a read-write property: one whose result is the value itself
-/// (`T`, with or without const and reference) or nothing. A setter that
-/// returns anything else, a `bool` that says whether it took the value say,
-/// would make that the value of every assignment.
-template <typename T, typename Shape, bool = is_setter_shape_v<T, Shape>>
-inline constexpr bool is_read_write_setter_shape_v = false;
-
-template <typename T, typename Shape>
-inline constexpr bool is_read_write_setter_shape_v<T, Shape, true> =
-    std::is_void_v<typename Shape::result> ||
-    std::is_same_v<remove_cvref_t<typename Shape::result>, remove_cvref_t<T>>;
-
-template <typename T, auto Setter>
-inline constexpr bool is_read_write_setter_v = is_read_write_setter_shape_v<T, shape_t<Setter>>;
-
 // Whether a `Result` can stand for the reference `T` without a temporary:
 // binding a reference to a temporary that dies with the call would dangle.
 template <typename T, typename Result>
 inline constexpr bool refers_in_place_v = std::is_reference_v<Result>&&
     converts_v<std::remove_reference_t<Result>*, std::remove_reference_t<T>*>;
 
-/// Whether a getter can stand for a reference `T`: it must return one too.
-template <typename T, typename Shape, bool = std::is_reference_v<T>&& is_getter_shape_v<T, Shape>>
-inline constexpr bool keeps_reference_shape_v = true;
+// The checks of an accessor, which every property type makes where it is
+// declared. What they ask of a result and an argument is a variable template
+// of those types alone, which properties of the same types share; what a
+// property type adds is one variable template of the accessor's type,
+// specialised on its shape: reached through no alias or trait of the
+// accessor, which would each cost that again.
 
-template <typename T, typename Shape>
-inline constexpr bool keeps_reference_shape_v<T, Shape, true> =
-    refers_in_place_v<T, typename Shape::result>;
+/// What keeps a getter whose result is a `Result` from reading a `T`: 0
+/// nothing; 1 the result does not convert to `T`; 2 `T` is a reference and
+/// the result is not a reference to a `T`, so a reference to it would dangle.
+template <typename T, typename Result>
+inline constexpr int result_fault_v =
+    !converts_v<Result, T>                                      ? 1
+    : (std::is_reference_v<T> && !refers_in_place_v<T, Result>) ? 2
+                                                                : 0;
 
-template <typename T, auto Getter>
-inline constexpr bool getter_keeps_reference_v = keeps_reference_shape_v<T, shape_t<Getter>>;
+/// What keeps a setter that takes an `Argument` and returns a `Result` from
+/// writing a `T`: 0 nothing; 1 an rvalue `T` does not reach the argument,
+/// which takes a `T` by value, by `const T&` or by `T&&`; 2 (a fault only for
+/// a read-write property) the result is neither nothing nor the value itself
+/// (`T`, with or without const and reference): a setter that returns anything
+/// else, a `bool` that says whether it took the value say, would make that the
+/// value of every assignment.
+template <typename T, typename Argument, typename Result>
+inline constexpr int argument_fault_v =
+    !converts_v<remove_cvref_t<T>&&, Argument>                                            ? 1
+    : std::is_void_v<Result> || std::is_same_v<remove_cvref_t<Result>, remove_cvref_t<T>> ? 0
+                                                                                          : 2;
+
+/// `result_fault_v` of a getter of type `Accessor`: 1 also for what is no
+/// member function that takes no arguments.
+template <typename T, typename Accessor>
+inline constexpr int getter_fault_v = 1;
+
+/// `argument_fault_v` of a setter of type `Accessor`: 1 also for what is no
+/// member function that takes one argument.
+template <typename T, typename Accessor>
+inline constexpr int setter_fault_v = 1;
+
+// NOLINTBEGIN(cppcoreguidelines-macro-usage,bugprone-macro-parentheses): one shape per
+// qualification of the member function.
+#define VALDORAN_DETAIL_ACCESSOR_FAULTS(qualifiers)                                  \
+    template <typename T, typename Result, typename Class>                           \
+    inline constexpr int getter_fault_v<T, Result (Class::*)() qualifiers> =         \
+        result_fault_v<T, Result>;                                                   \
+    template <typename T, typename Result, typename Class, typename Argument>        \
+    inline constexpr int setter_fault_v<T, Result (Class::*)(Argument) qualifiers> = \
+        argument_fault_v<T, Argument, Result>;
+
+VALDORAN_DETAIL_ACCESSOR_FAULTS()
+VALDORAN_DETAIL_ACCESSOR_FAULTS(const)
+VALDORAN_DETAIL_ACCESSOR_FAULTS(&)
+VALDORAN_DETAIL_ACCESSOR_FAULTS(const&)
+VALDORAN_DETAIL_ACCESSOR_FAULTS(noexcept)
+VALDORAN_DETAIL_ACCESSOR_FAULTS(const noexcept)
+VALDORAN_DETAIL_ACCESSOR_FAULTS(&noexcept)
+VALDORAN_DETAIL_ACCESSOR_FAULTS(const& noexcept)
+#undef VALDORAN_DETAIL_ACCESSOR_FAULTS
+// NOLINTEND(cppcoreguidelines-macro-usage,bugprone-macro-parentheses)
 
 /// Whether reads can look at the getter's own result rather than a copy:
 /// the getter returns a reference to a `T`.
