@@ -8,11 +8,12 @@
 
 namespace valdoran::detail {
 
-// What the type of a pointer to a member function says of it: the class it
-// belongs to, its result and the one argument it takes. Every check of an
-// accessor is made on this type alone, never on a call: the owner is still
-// incomplete where it declares its properties, and a call through a pointer
-// to a virtual member of a class still being defined crashes g++ 12.
+// What the type of a pointer to a member function says of it: how many
+// arguments it takes, its result and the one argument it takes. This, and
+// every check of an accessor below, reads the type alone, never a call: the
+// owner is still incomplete where it declares its properties, and a call
+// through a pointer to a virtual member of a class still being defined
+// crashes g++ 12.
 template <typename Accessor>
 struct accessor_shape {
     static constexpr int arguments = -1;  // not a member function
@@ -24,13 +25,11 @@ struct accessor_shape {
     template <typename Result, typename Class>                      \
     struct accessor_shape<Result (Class::*)() qualifiers> {         \
         static constexpr int arguments = 0;                         \
-        using owner = Class;                                        \
         using result = Result;                                      \
     };                                                              \
     template <typename Result, typename Class, typename Argument>   \
     struct accessor_shape<Result (Class::*)(Argument) qualifiers> { \
         static constexpr int arguments = 1;                         \
-        using owner = Class;                                        \
         using result = Result;                                      \
         using argument = Argument;                                  \
     };
