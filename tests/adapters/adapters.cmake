@@ -48,7 +48,7 @@ endif()
 if(TARGET GTest::gtest)
     list(APPEND adapter_units "valdoran/gtest.hpp|GTest::gtest")
 endif()
-if(VALDORAN_TEST_WITH_GTEST)
+if(valdoran_gtest_suite)
     list(APPEND valdoran_adapter_targets "valdoran/gtest.hpp|GTest::gtest")
     add_executable(gtest-adapter-test ${adapters_dir}/gtest_test.cpp ${adapters_dir}/owners.hpp)
     target_link_libraries(gtest-adapter-test PRIVATE

@@ -6,15 +6,25 @@
 # The README is read at configure time and is a configure dependency, so an
 # edit to it re-runs the extraction on the next build.
 #
-# valdoran_add_readme_examples(<readme>
+# With COMMANDS, every command too: each ```sh block, each ```cmake snippet
+# and each `cmake -S ...` in the text runs as a test of its kind
+# (run_readme_command.cmake); one of no known kind is a failing test, so that
+# no command goes untried.
+#
+# valdoran_add_readme_examples(<readme> [COMMANDS]
 #     [FMT_TARGET <target>] [STD_FORMAT <bool>] [ADAPTERS <header>|<target>...])
 # An example that includes a {fmt} header is built only with FMT_TARGET, and
 # one that includes <format> only when STD_FORMAT is true; one that includes
 # an adapter header (valdoran/gtest.hpp, say) only when ADAPTERS names it,
 # and then with the target given for it.
 
+# An empty FMT_TARGET or STD_FORMAT means none, also from CMake 3.31 on.
+if(POLICY CMP0174)
+    cmake_policy(SET CMP0174 NEW)
+endif()
+
 function(valdoran_add_readme_examples readme)
-    cmake_parse_arguments(PARSE_ARGV 1 arg "" "FMT_TARGET;STD_FORMAT" "ADAPTERS")
+    cmake_parse_arguments(PARSE_ARGV 1 arg "COMMANDS" "FMT_TARGET;STD_FORMAT" "ADAPTERS")
     set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${readme}")
     file(READ "${readme}" rest)
     set(out_dir "${CMAKE_CURRENT_BINARY_DIR}/readme")
@@ -50,6 +60,9 @@ function(valdoran_add_readme_examples readme)
                         "${body}")
                     set(expected_${pending} ON)
                     set(pending "")
+                elseif(arg_COMMANDS AND info MATCHES "^(sh|cmake)$")
+                    _valdoran_readme_command("${first_line}" "${info}" "${body}")
+                    set(pending "")
                 else()
                     set(pending "")
                 endif()
@@ -64,11 +77,16 @@ function(valdoran_add_readme_examples readme)
             if(NOT info STREQUAL "text")
                 set(pending "")
             endif()
-        elseif(pending AND NOT line MATCHES "^[ \t]*$")
-            string(LENGTH "${line}" length)
-            math(EXPR gap_lines "${gap_lines} + 1")
-            if(gap_lines GREATER 1 OR length GREATER 60 OR line MATCHES "^#")
-                set(pending "")
+        else()
+            if(arg_COMMANDS AND line MATCHES "`(cmake -S [^`]+)`")
+                _valdoran_readme_command("${line_number}" sh "${CMAKE_MATCH_1}")
+            endif()
+            if(pending AND NOT line MATCHES "^[ \t]*$")
+                string(LENGTH "${line}" length)
+                math(EXPR gap_lines "${gap_lines} + 1")
+                if(gap_lines GREATER 1 OR length GREATER 60 OR line MATCHES "^#")
+                    set(pending "")
+                endif()
             endif()
         endif()
     endwhile()
@@ -128,6 +146,60 @@ function(_valdoran_readme_program at body)
         target_link_libraries(readme-example-line-${at} PRIVATE ${adapter_target})
     endif()
     set(examples ${examples} ${at} PARENT_SCOPE)
+endfunction()
+
+# One command of the README as a test named by its kind; a kind whose tool is
+# missing here is left out with a note.
+function(_valdoran_readme_command at info body)
+    set(tool "")
+    if(info STREQUAL "sh" AND body MATCHES "ctest ")
+        set(kind test_in_ci)
+    elseif(info STREQUAL "sh" AND body MATCHES "--target property-demo")
+        set(kind demo)
+    elseif(info STREQUAL "sh" AND body MATCHES "cmake --install ")
+        set(kind install)
+    elseif(info STREQUAL "sh" AND body MATCHES "pkg-config ")
+        set(kind pkg_config)
+        set(tool pkg-config)
+    elseif(info STREQUAL "sh" AND body MATCHES "cpack ")
+        set(kind package)
+        set(tool dpkg-shlibdeps)
+    elseif(info STREQUAL "sh" AND body MATCHES "--target docs")
+        set(kind docs)
+        set(tool doxygen)
+    elseif(info STREQUAL "cmake" AND body MATCHES "find_package\\(valdoran")
+        set(kind find_package)
+    elseif(info STREQUAL "cmake" AND body MATCHES "FetchContent_Declare\\(")
+        set(kind fetch_content)
+        set(tool git)
+    elseif(info STREQUAL "cmake" AND body MATCHES "add_subdirectory\\(")
+        set(kind add_subdirectory)
+    else()
+        set(kind unknown_at_line_${at})
+    endif()
+    if(tool)
+        find_program(VALDORAN_README_${kind}_TOOL ${tool})
+        if(NOT VALDORAN_README_${kind}_TOOL)
+            message(STATUS "README command at line ${at}: not run, ${tool} is not installed")
+            return()
+        endif()
+    endif()
+    set(command_file "${out_dir}/command_line_${at}.txt")
+    _valdoran_write_if_changed("${command_file}" "${body}")
+    set(commands_dir "${out_dir}/commands")
+    add_test(NAME readme.command.${kind}
+        COMMAND ${CMAKE_COMMAND} -DKIND=${kind} -DCOMMAND_FILE=${command_file}
+            -DSOURCE_DIR=${PROJECT_SOURCE_DIR} -DWORK_DIR=${commands_dir}/${kind}
+            -DHOME_DIR=${commands_dir}/home
+            -DUSER_SOURCE=${PROJECT_SOURCE_DIR}/tests/consumer/user_class.cpp
+            -DTRANSCRIPT=${PROJECT_SOURCE_DIR}/tests/expected_transcript.txt
+            -DCI_SCRIPT=${PROJECT_SOURCE_DIR}/.ci/run
+            -P "${CMAKE_CURRENT_FUNCTION_LIST_DIR}/run_readme_command.cmake")
+    if(kind STREQUAL "install")
+        set_tests_properties(readme.command.install PROPERTIES FIXTURES_SETUP readme_installed)
+    elseif(kind MATCHES "^(find_package|pkg_config)$")
+        set_tests_properties(readme.command.${kind} PROPERTIES FIXTURES_REQUIRED readme_installed)
+    endif()
 endfunction()
 
 # Rewriting an unchanged file would rebuild its example at every configure;
