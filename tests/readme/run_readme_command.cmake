@@ -127,18 +127,9 @@ elseif(KIND STREQUAL "add_subdirectory")
     copy_source("${WORK_DIR}/project/${CMAKE_MATCH_1}")
     build_user_project("${command}" "")
 elseif(KIND STREQUAL "fetch_content")
-    # A repository of the tree as it is, on the branch the snippet names.
+    # A repository of the tree as it is, on the branch main that GIT_TAG names.
     copy_source("${source}")
-    set(git git -c user.name=readme -c user.email=readme@localhost)
-    foreach(step IN ITEMS "init -q" "add -A" "commit -q -m tree" "branch -M main"
-                          "clone -q --bare . ../valdoran.git")
-        separate_arguments(step UNIX_COMMAND "${step}")
-        execute_process(COMMAND ${git} ${step} WORKING_DIRECTORY "${source}"
-            RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE out)
-        if(NOT status EQUAL 0)
-            message(FATAL_ERROR "git ${step} failed:\n${out}")
-        endif()
-    endforeach()
+    run_shell("${source}" "git init -q && git add -A && git -c user.name=readme -c user.email=readme@localhost commit -q -m tree && git branch -M main && git clone -q --bare . ../valdoran.git")
     # The snippet's repository stands for wherever the user clones from.
     if(NOT command MATCHES "GIT_REPOSITORY ([^ \n]+)")
         message(FATAL_ERROR "the snippet names no repository:\n${command}")
