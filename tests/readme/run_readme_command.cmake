@@ -33,12 +33,19 @@ function(run_shell dir text)
     set(output "${out}" PARENT_SCOPE)
 endfunction()
 
-# The source tree as a clone has it: no build folders, no repository.
+# The source tree as a clone has it: no build folders, no repository, and
+# not the folder this test works in, wherever the build lies.
 function(copy_source destination)
     file(REMOVE_RECURSE "${destination}")
     file(GLOB entries LIST_DIRECTORIES true "${SOURCE_DIR}/*" "${SOURCE_DIR}/.*")
-    list(FILTER entries EXCLUDE REGEX "/(build[^/]*|\\.git)$")
-    file(COPY ${entries} DESTINATION "${destination}")
+    list(FILTER entries EXCLUDE REGEX "/(build[^/]*|out|\\.git)$")
+    foreach(entry IN LISTS entries)
+        string(FIND "${WORK_DIR}/" "${entry}/" at)
+        if(NOT at EQUAL 0)
+            list(APPEND copied "${entry}")
+        endif()
+    endforeach()
+    file(COPY ${copied} DESTINATION "${destination}")
 endfunction()
 
 # A project of the user's: your_target from your_file.cpp, then the snippet.
