@@ -158,23 +158,46 @@ struct description {
         return false;
     }
 
+    // A description that names what is no property is refused where it is
+    // written; the library's uses of it then do nothing, so that the refusal
+    // is the only message.
     template <typename Owner>
-    static constexpr auto names = Owner::valdoran_property_names();
+    static constexpr bool usable() {
+        if constexpr (described<Owner>(0)) {
+            return Owner::valdoran_description_check::value;
+        } else {
+            return false;
+        }
+    }
+
+    template <typename Owner>
+    static constexpr auto names_of() {
+        if constexpr (described<Owner>(0)) {
+            return Owner::valdoran_property_names();
+        } else {
+            return std::array<std::string_view, 0>{};
+        }
+    }
+
+    template <typename Owner>
+    static constexpr auto names = names_of<Owner>();
 
     // Calls `f` with every described property of `owner`, in order, as the
     // owner's members: const ones on a const owner. The description's own
     // function is not const, so that it names the properties once; on a
     // const owner it is called only to hand them on as const.
     template <typename Owner, typename F>
-    VALDORAN_INLINE static constexpr decltype(auto) visit(Owner& owner, F&& f) {
-        if constexpr (std::is_const_v<Owner>) {
+    VALDORAN_INLINE static constexpr void visit(Owner& owner, F&& f) {
+        if constexpr (!usable<std::remove_const_t<Owner>>()) {
+            return;
+        } else if constexpr (std::is_const_v<Owner>) {
             // NOLINTNEXTLINE(cppcoreguidelines-pro-type-const-cast): nothing is written through it.
-            return const_cast<std::remove_const_t<Owner>&>(owner).valdoran_properties()(
-                [&f](auto&... properties) VALDORAN_DETAIL_INLINE_LAMBDA -> decltype(auto) {
-                    return static_cast<F&&>(f)(detail::as_const(properties)...);
+            const_cast<std::remove_const_t<Owner>&>(owner).valdoran_properties()(
+                [&f](auto&... properties) VALDORAN_DETAIL_INLINE_LAMBDA {
+                    static_cast<F&&>(f)(detail::as_const(properties)...);
                 });
         } else {
-            return owner.valdoran_properties()(static_cast<F&&>(f));
+            owner.valdoran_properties()(static_cast<F&&>(f));
         }
     }
 
@@ -250,18 +273,22 @@ template <typename Owner, typename Out>
 constexpr access_status read(const Owner& owner, std::string_view name, Out& out) {
     static_assert(is_described_v<Owner>, VALDORAN_DETAIL_NOT_DESCRIBED);
     static_assert(!std::is_const_v<Out>, "valdoran::read: the destination is const");
-    return detail::description::at(owner, name, [&out](const auto& property) {
-        using P = decltype(property);
-        if constexpr (!is_readable_v<P>) {
-            return access_status::write_only;
-        } else if constexpr (detail::converts_by_name_v<
-                                 detail::plain_value_t<detail::remove_cvref_t<P>>, Out>) {
-            out = static_cast<Out>(property.get());
-            return access_status::ok;
-        } else {
-            return access_status::bad_value;
-        }
-    });
+    if constexpr (std::is_const_v<Out>) {
+        return access_status::bad_value;  // refused above
+    } else {
+        return detail::description::at(owner, name, [&out](const auto& property) {
+            using P = decltype(property);
+            if constexpr (!is_readable_v<P>) {
+                return access_status::write_only;
+            } else if constexpr (detail::converts_by_name_v<
+                                     detail::plain_value_t<detail::remove_cvref_t<P>>, Out>) {
+                out = static_cast<Out>(property.get());
+                return access_status::ok;
+            } else {
+                return access_status::bad_value;
+            }
+        });
+    }
 }
 
 namespace detail {
@@ -318,9 +345,10 @@ access_status write(Owner& owner, std::string_view name, V&& value) {
 /// written inside `Owner`, after the properties, in any section (the names
 /// may be private). Each name must be a property of the class (an embedded
 /// one, an owner-pointer one, a `Property<T>` or a class derived from it),
-/// named once. Declares two member functions and a friend, no data.
+/// named once. Declares two member functions, a type and a friend, no data.
 #define VALDORAN_DESCRIBE(Owner, ...)                                                              \
-    static_assert(decltype(::valdoran::detail::are_properties(__VA_ARGS__))::value,                \
+    using valdoran_description_check = decltype(::valdoran::detail::are_properties(__VA_ARGS__));  \
+    static_assert(valdoran_description_check::value,                                               \
                   "VALDORAN_DESCRIBE: every name must be a property of the class");                \
     friend struct ::valdoran::detail::description;                                                 \
     static constexpr auto valdoran_property_names() noexcept {                                     \
