@@ -163,13 +163,13 @@ constexpr bool measured_with(value_types types) {
     X(rw_increment, RWProperty, ints, ++o.rw)                                              \
     X(rw_increment, EmbeddedRW, ints, ++o.embedded_rw)                                     \
     X(each_read, direct, any, read_every_property_by_hand(o))                              \
-    X(each_read, for_each_property, any, read_every_property(o))                           \
+    X(each_read, for_each, any, read_every_property(o))                                    \
     X(each_write, direct, any, write_every_property_by_hand(o, v))                         \
-    X(each_write, for_each_property, any, write_every_property(o, v))                      \
+    X(each_write, for_each, any, write_every_property(o, v))                               \
     X(each_read_value, direct, any, keep(o.values.value.get()))                            \
-    X(each_read_value, for_each_property, any, read_every_property(o.values))              \
+    X(each_read_value, for_each, any, read_every_property(o.values))                       \
     X(each_write_value, direct, any, (void)o.values.value.set(v))                          \
-    X(each_write_value, for_each_property, any, write_every_property(o.values, v))
+    X(each_write_value, for_each, any, write_every_property(o.values, v))
 
 #ifdef VALDORAN_BENCH_MS_PROPERTY
 #define VALDORAN_BENCH_ACCESSES(X)              \
