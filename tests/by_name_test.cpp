@@ -179,6 +179,18 @@ TEST(ByName, WriteTextParsesTheWholeTextOrWritesNothing) {
     }
 }
 
+// A pointer value would be read through: no text converts to one.
+struct Pointing {
+    valdoran::Property<char*> Where;
+    VALDORAN_DESCRIBE(Pointing, Where);
+};
+
+TEST(ByName, WriteTextTakesNoPointer) {
+    Pointing pointing;
+    EXPECT_EQ(valdoran::write_text(pointing, "Where", "text"), access_status::bad_value);
+    EXPECT_EQ(pointing.Where.get(), nullptr);
+}
+
 TEST(ByName, WriteTextReadsFalseAsWellAsTrue) {
     for (const std::string_view text : {"false", "0"}) {
         Panel panel;

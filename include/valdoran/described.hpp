@@ -99,8 +99,9 @@ namespace detail {
 // one space.
 constexpr std::size_t count_names(std::string_view list) noexcept {
     std::size_t count = 1;
-    for (const char c : list) {
-        count += c == ',' ? 1 : 0;
+    for (std::size_t comma = list.find(','); comma != std::string_view::npos;
+         comma = list.find(',', comma + 1)) {
+        ++count;
     }
     return count;
 }
@@ -150,7 +151,8 @@ constexpr const T& as_const(T& value) noexcept {
 // owner names this struct its friend.
 struct description {
     template <typename Owner>
-    static constexpr auto described(int) -> decltype((void)Owner::valdoran_property_names(), true) {
+    static constexpr auto described(int /*preferred*/)
+        -> decltype((void)Owner::valdoran_property_names(), true) {
         return true;
     }
     template <typename Owner>
@@ -193,9 +195,8 @@ struct description {
         } else if constexpr (std::is_const_v<Owner>) {
             // NOLINTNEXTLINE(cppcoreguidelines-pro-type-const-cast): nothing is written through it.
             const_cast<std::remove_const_t<Owner>&>(owner).valdoran_properties()(
-                [&f](auto&... properties) VALDORAN_DETAIL_INLINE_LAMBDA {
-                    static_cast<F&&>(f)(detail::as_const(properties)...);
-                });
+                [&f](auto&... properties)
+                    VALDORAN_DETAIL_INLINE_LAMBDA { f(detail::as_const(properties)...); });
         } else {
             owner.valdoran_properties()(static_cast<F&&>(f));
         }
@@ -206,12 +207,11 @@ struct description {
     // order, as an `if` chain over them would.
     template <typename Owner, typename Action>
     static constexpr access_status at(Owner& owner, std::string_view name, Action&& action) {
-        using plain = std::remove_const_t<Owner>;
+        const auto& all = names<std::remove_const_t<Owner>>;
         access_status status = access_status::unknown_name;
         visit(owner, [&](auto&... properties) VALDORAN_DETAIL_INLINE_LAMBDA {
             std::size_t index = 0;
-            (void)(((names<plain>[index++] == name) && ((status = action(properties)), true)) ||
-                   ...);
+            (void)(((all[index++] == name) && ((status = action(properties)), true)) || ...);
         });
         return status;
     }
@@ -243,10 +243,9 @@ template <typename Owner, typename F>
 VALDORAN_INLINE constexpr void for_each_property(Owner& owner, F&& f) {
     static_assert(is_described_v<Owner>, VALDORAN_DETAIL_NOT_DESCRIBED);
     detail::description::visit(owner, [&f](auto&... properties) VALDORAN_DETAIL_INLINE_LAMBDA {
+        const auto& names = detail::description::names<std::remove_const_t<Owner>>;
         std::size_t index = 0;
-        (static_cast<void>(
-             f(detail::description::names<std::remove_const_t<Owner>>[index++], properties)),
-         ...);
+        (static_cast<void>(f(names[index++], properties)), ...);
     });
 }
 

@@ -58,6 +58,12 @@ struct Station : Fields {
     VALDORAN_DESCRIBE(Station, Uptime, Key, Name, Serial, Pin, Items, Open, Level, Where);
 };
 
+// Nothing to read: an empty object still.
+struct Sink : Fields {
+    VALDORAN_WO(Sink, Name, set_name);
+    VALDORAN_DESCRIBE(Sink, Name);
+};
+
 // A described owner with its own conversions, which are used.
 struct Custom {
     valdoran::Property<int> Count{3};
@@ -239,6 +245,7 @@ int main() {
         {"no object", read_station("[1]"),
          "[json.exception.type_error.302] type must be object, but is array"},
         {"round trip", round_trip(), "same"},
+        {"nothing readable", whole<Sink>(), "{}"},
         {"an owner's own to_json and from_json", custom(), R"({"count_of":8})"},
     };
     return failures_in(cases) == 0 ? 0 : 1;
