@@ -166,6 +166,7 @@ TEST(ByName, WriteTextParsesTheWholeTextOrWritesNothing) {
         {"Lit", "yes", access_status::bad_value, untouched},
         {"Lit", "2", access_status::bad_value, untouched},
         {"Lit", "truest", access_status::bad_value, untouched},
+        {"Lit", "t1", access_status::bad_value, untouched},     // no number after a word's start
         {"Marks", "1 2", access_status::bad_value, untouched},  // a vector has no `>>`
         {"Reading", "3", access_status::read_only, untouched},
         {"Serial", "3", access_status::read_only, untouched},

@@ -5,6 +5,7 @@
 #include "valdoran/described.hpp"
 #include "valdoran/properties.hpp"
 #include "valdoran/show.hpp"
+#include "valdoran/text_access.hpp"
 
 #include <sstream>
 #include <string>
@@ -46,6 +47,12 @@ struct Undescribed {
     int level = 0;
     (void)valdoran::read(view, "Level", level);
     (void)valdoran::write(dial, "Level", 3);
+    // Uses of every kind, so that a refused description is the only message:
+    // none of them adds one of its own.
+    valdoran::for_each_property(view, [](auto, const auto& property) { (void)property.get(); });
+    std::string text;
+    (void)valdoran::read_text(view, "Level", text);
+    (void)valdoran::write_text(dial, "Level", "4");
 #if defined(REFUSE_WRITE_A_CONST_OWNER)
     (void)valdoran::write(view, "Level", 3);
 #elif defined(REFUSE_READ_INTO_A_CONST)

@@ -19,23 +19,15 @@ namespace {
 
 using described_test::Panel;
 
-// std::array's == is constexpr only from C++20 on.
-template <std::size_t Count>
-constexpr bool same(const std::array<std::string_view, Count>& names,
-                    const std::array<std::string_view, Count>& expected) {
-    for (std::size_t i = 0; i < Count; ++i) {
-        if (names[i] != expected[i]) {
-            return false;
-        }
-    }
-    return true;
-}
-
 // The names, in the order written, whatever the line breaks and spaces.
-constexpr std::array<std::string_view, 9> panel_names{"Reading", "Secret", "Mode",  "Serial", "Pin",
-                                                      "Ratio",   "Lit",    "Level", "Marks"};
-static_assert(same(valdoran::property_names<Panel>(), panel_names));
-static_assert(same(valdoran::property_names<const Panel&>(), panel_names));
+const std::vector<std::string_view> panel_names{"Reading", "Secret", "Mode",  "Serial", "Pin",
+                                                "Ratio",   "Lit",    "Level", "Marks"};
+
+template <typename Owner>
+std::vector<std::string_view> names_of() {
+    constexpr auto names = valdoran::property_names<Owner>();  // known at compile time
+    return {names.begin(), names.end()};
+}
 
 struct Spaced {
     valdoran::Property<int> A;
@@ -46,8 +38,14 @@ struct Spaced {
                        Ccc );
     // clang-format on
 };
-static_assert(same(valdoran::property_names<Spaced>(),
-                   std::array<std::string_view, 3>{"A", "Bb", "Ccc"}));
+
+TEST(Description, NamesThePropertiesInTheOrderWritten) {
+    EXPECT_EQ(names_of<Panel>(), panel_names);
+    EXPECT_EQ(names_of<const Panel&>(), panel_names);
+    EXPECT_EQ(names_of<Spaced>(), (std::vector<std::string_view>{"A", "Bb", "Ccc"}));
+    static_assert(valdoran::property_names<Panel>().size() == 9 &&
+                  valdoran::property_names<Panel>()[0] == "Reading");
+}
 
 // A description in a private section, of private properties.
 class Hidden {
@@ -192,9 +190,8 @@ struct Extended : Panel {
 };
 
 TEST(Description, ADerivedClassInheritsOrReplacesItsBasesDescription) {
-    static_assert(same(valdoran::property_names<Derived>(), panel_names));
-    static_assert(same(valdoran::property_names<Extended>(),
-                       std::array<std::string_view, 2>{"Mode", "Extra"}));
+    EXPECT_EQ(names_of<Derived>(), panel_names);
+    EXPECT_EQ(names_of<Extended>(), (std::vector<std::string_view>{"Mode", "Extra"}));
     Derived derived;
     EXPECT_EQ(visits(derived).size(), panel_names.size());
     Extended extended;

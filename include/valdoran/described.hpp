@@ -16,14 +16,14 @@
 /// valdoran/show.hpp.
 ///
 /// The description adds no byte to its owner and keeps it trivially
-/// copyable: it declares only member functions and a friend. A unit that
-/// does not include this header pays nothing for it.
+/// copyable: it declares only member functions, a member type and a
+/// friend. A unit that does not include this header pays nothing for it.
 
-#include <array>
 #include <cstddef>
 #include <string_view>
 #include <type_traits>
 
+#include "valdoran/detail/description.hpp"
 #include "valdoran/detail/hints.hpp"
 #include "valdoran/detail/property_kind.hpp"
 #include "valdoran/detail/type_helpers.hpp"
@@ -74,150 +74,6 @@ constexpr std::string_view to_string(access_status status) noexcept {
     }
     return "not an access status";
 }
-
-namespace detail {
-
-// NOLINTBEGIN(cppcoreguidelines-macro-usage): the refusals' text, in one place, and a hint.
-// The library's lambdas are inlined as its functions are (VALDORAN_INLINE):
-// a loop over a description must compile to the accesses written out, and
-// clang would otherwise keep a lambda over a large value type's accesses
-// out of line. (g++ takes no `artificial` on a lambda.)
-#if defined(__clang__)
-#define VALDORAN_DETAIL_INLINE_LAMBDA __attribute__((always_inline, nodebug))
-#elif defined(__GNUC__)
-#define VALDORAN_DETAIL_INLINE_LAMBDA __attribute__((always_inline))
-#else
-#define VALDORAN_DETAIL_INLINE_LAMBDA
-#endif
-#define VALDORAN_DETAIL_NOT_DESCRIBED \
-    "valdoran: this class has no VALDORAN_DESCRIBE(Class, Name, ...) of its properties"
-#define VALDORAN_DETAIL_CONST_OWNER "valdoran: this owner is const, so it cannot be written"
-// NOLINTEND(cppcoreguidelines-macro-usage)
-
-// The names of a description, cut out of the stringized list of its
-// arguments, in which the preprocessor has made every run of white space
-// one space.
-constexpr std::size_t count_names(std::string_view list) noexcept {
-    std::size_t count = 1;
-    for (std::size_t comma = list.find(','); comma != std::string_view::npos;
-         comma = list.find(',', comma + 1)) {
-        ++count;
-    }
-    return count;
-}
-
-template <std::size_t Count>
-constexpr std::array<std::string_view, Count> split_names(std::string_view list) noexcept {
-    std::array<std::string_view, Count> names{};
-    std::size_t next = 0;
-    for (std::string_view& name : names) {
-        const std::size_t comma = list.find(',', next);
-        std::size_t begin = next;
-        std::size_t end = comma == std::string_view::npos ? list.size() : comma;
-        while (begin < end && list[begin] == ' ') {
-            ++begin;
-        }
-        while (end > begin && list[end - 1] == ' ') {
-            --end;
-        }
-        name = list.substr(begin, end - begin);
-        next = comma + 1;
-    }
-    return names;
-}
-
-template <std::size_t Count>
-constexpr bool names_differ(const std::array<std::string_view, Count>& names) noexcept {
-    for (std::size_t first = 0; first < Count; ++first) {
-        for (std::size_t second = first + 1; second < Count; ++second) {
-            if (names[first] == names[second]) {
-                return false;
-            }
-        }
-    }
-    return true;
-}
-
-// Only its type is asked for, where the description is declared.
-template <typename... P>
-std::bool_constant<(is_property_v<P> && ...)> are_properties(const P&...) noexcept;
-
-template <typename T>
-constexpr const T& as_const(T& value) noexcept {
-    return value;
-}
-
-// What the library reaches of a description, which may be private: the
-// owner names this struct its friend.
-struct description {
-    template <typename Owner>
-    static constexpr auto described(int /*preferred*/)
-        -> decltype((void)Owner::valdoran_property_names(), true) {
-        return true;
-    }
-    template <typename Owner>
-    static constexpr bool described(...) {
-        return false;
-    }
-
-    // A description that names what is no property is refused where it is
-    // written; the library's uses of it then do nothing, so that the refusal
-    // is the only message.
-    template <typename Owner>
-    static constexpr bool usable() {
-        if constexpr (described<Owner>(0)) {
-            return Owner::valdoran_description_check::value;
-        } else {
-            return false;
-        }
-    }
-
-    template <typename Owner>
-    static constexpr auto names_of() {
-        if constexpr (described<Owner>(0)) {
-            return Owner::valdoran_property_names();
-        } else {
-            return std::array<std::string_view, 0>{};
-        }
-    }
-
-    template <typename Owner>
-    static constexpr auto names = names_of<Owner>();
-
-    // Calls `f` with every described property of `owner`, in order, as the
-    // owner's members: const ones on a const owner. The description's own
-    // function is not const, so that it names the properties once; on a
-    // const owner it is called only to hand them on as const.
-    template <typename Owner, typename F>
-    VALDORAN_INLINE static constexpr void visit(Owner& owner, F&& f) {
-        if constexpr (!usable<std::remove_const_t<Owner>>()) {
-            return;
-        } else if constexpr (std::is_const_v<Owner>) {
-            // NOLINTNEXTLINE(cppcoreguidelines-pro-type-const-cast): nothing is written through it.
-            const_cast<std::remove_const_t<Owner>&>(owner).valdoran_properties()(
-                [&f](auto&... properties)
-                    VALDORAN_DETAIL_INLINE_LAMBDA { f(detail::as_const(properties)...); });
-        } else {
-            owner.valdoran_properties()(static_cast<F&&>(f));
-        }
-    }
-
-    // `action(property)` on the property named `name`, with what it
-    // returns; `unknown_name` where there is none. The names are compared in
-    // order, as an `if` chain over them would.
-    template <typename Owner, typename Action>
-    static constexpr access_status at(Owner& owner, std::string_view name, Action&& action) {
-        const auto& all = names<std::remove_const_t<Owner>>;
-        access_status status = access_status::unknown_name;
-        visit(owner, [&](auto&... properties) VALDORAN_DETAIL_INLINE_LAMBDA {
-            std::size_t index = 0;
-            (void)(((all[index++] == name) && ((status = action(properties)), true)) || ...);
-        });
-        return status;
-    }
-};
-
-}  // namespace detail
 
 /// Whether `T` (const or a reference) has a `VALDORAN_DESCRIBE` of its own
 /// or inherits one.
@@ -275,18 +131,19 @@ constexpr access_status read(const Owner& owner, std::string_view name, Out& out
     if constexpr (std::is_const_v<Out>) {
         return access_status::bad_value;  // refused above
     } else {
-        return detail::description::at(owner, name, [&out](const auto& property) {
-            using P = decltype(property);
-            if constexpr (!is_readable_v<P>) {
-                return access_status::write_only;
-            } else if constexpr (detail::converts_by_name_v<
-                                     detail::plain_value_t<detail::remove_cvref_t<P>>, Out>) {
-                out = static_cast<Out>(property.get());
-                return access_status::ok;
-            } else {
-                return access_status::bad_value;
-            }
-        });
+        return detail::description::at(
+            owner, name, access_status::unknown_name, [&out](const auto& property) {
+                using P = decltype(property);
+                if constexpr (!is_readable_v<P>) {
+                    return access_status::write_only;
+                } else if constexpr (detail::converts_by_name_v<
+                                         detail::plain_value_t<detail::remove_cvref_t<P>>, Out>) {
+                    out = static_cast<Out>(property.get());
+                    return access_status::ok;
+                } else {
+                    return access_status::bad_value;
+                }
+            });
     }
 }
 
@@ -314,25 +171,25 @@ access_status set_refusable(P& property, V&& value) {
 /// to its value type as `owner.Name = value;` would convert it: `ok`, or
 /// `unknown_name`, `read_only`, or `bad_value` where the value does not
 /// convert (nor does a pointer, such as a string literal, to a `bool`) or
-/// the setter refused it by throwing. Only an `ok` write calls
-/// the setter.
+/// the setter refused it by throwing. Only an `ok` write calls the setter.
 template <typename Owner, typename V>
 access_status write(Owner& owner, std::string_view name, V&& value) {
     static_assert(is_described_v<Owner>, VALDORAN_DETAIL_NOT_DESCRIBED);
     static_assert(!std::is_const_v<Owner>, VALDORAN_DETAIL_CONST_OWNER);
-    return detail::description::at(owner, name, [&value](auto& property) {
-        using T = detail::plain_value_t<detail::remove_cvref_t<decltype(property)>>;
-        if constexpr (!is_writable_v<decltype(property)>) {
-            return access_status::read_only;
-        } else if constexpr (std::is_same_v<detail::remove_cvref_t<V>, T>) {
-            return detail::set_refusable(property, static_cast<V&&>(value));
-        } else if constexpr (detail::converts_by_name_v<V&&, T>) {
-            // Spelled out, so that a conversion the caller chose warns nowhere.
-            return detail::set_refusable(property, static_cast<T>(static_cast<V&&>(value)));
-        } else {
-            return access_status::bad_value;
-        }
-    });
+    return detail::description::at(
+        owner, name, access_status::unknown_name, [&value](auto& property) {
+            using T = detail::plain_value_t<detail::remove_cvref_t<decltype(property)>>;
+            if constexpr (!is_writable_v<decltype(property)>) {
+                return access_status::read_only;
+            } else if constexpr (std::is_same_v<detail::remove_cvref_t<V>, T>) {
+                return detail::set_refusable(property, static_cast<V&&>(value));
+            } else if constexpr (detail::converts_by_name_v<V&&, T>) {
+                // Spelled out, so that a conversion the caller chose warns nowhere.
+                return detail::set_refusable(property, static_cast<T>(static_cast<V&&>(value)));
+            } else {
+                return access_status::bad_value;
+            }
+        });
 }
 
 }  // namespace valdoran
@@ -351,18 +208,19 @@ access_status write(Owner& owner, std::string_view name, V&& value) {
                   "VALDORAN_DESCRIBE: every name must be a property of the class");                \
     friend struct ::valdoran::detail::description;                                                 \
     static constexpr auto valdoran_property_names() noexcept {                                     \
-        constexpr auto names =                                                                     \
+        constexpr auto valdoran_names =                                                            \
             ::valdoran::detail::split_names<::valdoran::detail::count_names(#__VA_ARGS__)>(        \
                 #__VA_ARGS__);                                                                     \
-        static_assert(::valdoran::detail::names_differ(names),                                     \
+        static_assert(::valdoran::detail::names_differ(valdoran_names),                            \
                       "VALDORAN_DESCRIBE: a property is named twice");                             \
-        return names;                                                                              \
+        return valdoran_names;                                                                     \
     }                                                                                              \
     auto valdoran_properties() noexcept {                                                          \
         static_assert(::std::is_same_v<decltype(this), Owner*>,                                    \
                       "VALDORAN_DESCRIBE: its first argument must be the class it is written in"); \
-        return [this](auto&& visit)                                                                \
-                   VALDORAN_DETAIL_INLINE_LAMBDA -> decltype(auto) { return visit(__VA_ARGS__); }; \
+        return [this](auto&& valdoran_visit) VALDORAN_DETAIL_INLINE_LAMBDA -> decltype(auto) {     \
+            return valdoran_visit(__VA_ARGS__);                                                    \
+        };                                                                                         \
     }                                                                                              \
     static_assert(true)
 // NOLINTEND(cppcoreguidelines-macro-usage,bugprone-macro-parentheses)

@@ -97,20 +97,21 @@ template <typename Owner>
 access_status write_text(Owner& owner, std::string_view name, std::string_view text) {
     static_assert(is_described_v<Owner>, VALDORAN_DETAIL_NOT_DESCRIBED);
     static_assert(!std::is_const_v<Owner>, VALDORAN_DETAIL_CONST_OWNER);
-    return detail::description::at(owner, name, [text](auto& property) {
-        using V = detail::plain_value_t<detail::remove_cvref_t<decltype(property)>>;
-        if constexpr (!is_writable_v<decltype(property)>) {
-            return access_status::read_only;
-        } else if constexpr (!detail::parses_v<V>) {
-            return access_status::bad_value;
-        } else {
-            V value{};
-            if (!detail::parse_text(text, value)) {
+    return detail::description::at(
+        owner, name, access_status::unknown_name, [text](auto& property) {
+            using V = detail::plain_value_t<detail::remove_cvref_t<decltype(property)>>;
+            if constexpr (!is_writable_v<decltype(property)>) {
+                return access_status::read_only;
+            } else if constexpr (!detail::parses_v<V>) {
                 return access_status::bad_value;
+            } else {
+                V value{};
+                if (!detail::parse_text(text, value)) {
+                    return access_status::bad_value;
+                }
+                return detail::set_refusable(property, static_cast<V&&>(value));
             }
-            return detail::set_refusable(property, static_cast<V&&>(value));
-        }
-    });
+        });
 }
 
 /// Reads the property named `name` and writes its value with `<<` into
@@ -119,17 +120,18 @@ access_status write_text(Owner& owner, std::string_view name, std::string_view t
 template <typename Owner>
 access_status read_text(const Owner& owner, std::string_view name, std::string& text) {
     static_assert(is_described_v<Owner>, VALDORAN_DETAIL_NOT_DESCRIBED);
-    return detail::description::at(owner, name, [&text](const auto& property) {
-        using V = detail::plain_value_t<detail::remove_cvref_t<decltype(property)>>;
-        if constexpr (!is_readable_v<decltype(property)>) {
-            return access_status::write_only;
-        } else if constexpr (!detail::prints_v<V>) {
-            return access_status::bad_value;
-        } else {
-            detail::print_text<V>(property.get(), text);
-            return access_status::ok;
-        }
-    });
+    return detail::description::at(
+        owner, name, access_status::unknown_name, [&text](const auto& property) {
+            using V = detail::plain_value_t<detail::remove_cvref_t<decltype(property)>>;
+            if constexpr (!is_readable_v<decltype(property)>) {
+                return access_status::write_only;
+            } else if constexpr (!detail::prints_v<V>) {
+                return access_status::bad_value;
+            } else {
+                detail::print_text<V>(property.get(), text);
+                return access_status::ok;
+            }
+        });
 }
 
 }  // namespace valdoran
