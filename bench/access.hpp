@@ -5,6 +5,7 @@
 #include <ostream>
 #include <streambuf>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <utility>
 
@@ -99,6 +100,10 @@ constexpr bool measured_with(value_types types) {
 // rw_add_assign, rw_increment: `+=` and `++` of the accessor kinds, over
 //   the getter and setter called by hand.
 // Embedded*: the embedded kinds over the same accessors; *_assign is their `=`.
+// each_read, each_write: a loop over the owner's described properties, one
+//   of each accessor kind, that reads every readable one or writes every
+//   writable one, over the same accesses written out one after another;
+//   each_read_value, each_write_value: the same over a value property.
 #define VALDORAN_BENCH_COMMON_ACCESSES(X)                                                  \
     X(get, direct, any, return o.get_value())                                              \
     X(get, ROProperty, any, return o.ro.get())                                             \
@@ -156,7 +161,15 @@ constexpr bool measured_with(value_types types) {
     X(rw_add_assign, EmbeddedRW, any, restart(o, v); o.embedded_rw += v)                   \
     X(rw_increment, direct, ints, o.set_value(o.get_value() + 1))                          \
     X(rw_increment, RWProperty, ints, ++o.rw)                                              \
-    X(rw_increment, EmbeddedRW, ints, ++o.embedded_rw)
+    X(rw_increment, EmbeddedRW, ints, ++o.embedded_rw)                                     \
+    X(each_read, direct, any, read_every_property_by_hand(o))                              \
+    X(each_read, for_each, any, read_every_property(o))                                    \
+    X(each_write, direct, any, write_every_property_by_hand(o, v))                         \
+    X(each_write, for_each, any, write_every_property(o, v))                               \
+    X(each_read_value, direct, any, keep(o.values.value.get()))                            \
+    X(each_read_value, for_each, any, read_every_property(o.values))                       \
+    X(each_write_value, direct, any, (void)o.values.value.set(v))                          \
+    X(each_write_value, for_each, any, write_every_property(o.values, v))
 
 #ifdef VALDORAN_BENCH_MS_PROPERTY
 #define VALDORAN_BENCH_ACCESSES(X)              \
@@ -174,6 +187,44 @@ valdoran::Property<T>& base_of(Owner<T>& owner) {
     valdoran::Property<T>* base = &owner.value;
     opaque(base);
     return *base;
+}
+
+/// Reads each readable property of the description, in its order.
+template <typename T>
+inline void read_every_property_by_hand(Owner<T>& o) {
+    keep(o.embedded_ro.get());
+    keep(o.embedded_rw.get());
+    keep(o.ro.get());
+    keep(o.rw.get());
+}
+
+/// The same, as a loop over the description of `o`.
+template <typename Described>
+inline void read_every_property(Described& o) {
+    valdoran::for_each_property(o, [](std::string_view /*name*/, const auto& property) {
+        if constexpr (valdoran::is_readable_v<decltype(property)>) {
+            keep(property.get());
+        }
+    });
+}
+
+/// Writes `v` to each writable property of the description, in its order.
+template <typename T>
+inline void write_every_property_by_hand(Owner<T>& o, const T& v) {
+    o.embedded_wo.set(v);
+    (void)o.embedded_rw.set(v);
+    o.wo.set(v);
+    (void)o.rw.set(v);
+}
+
+/// The same, as a loop over the description of `o`.
+template <typename Described, typename T>
+inline void write_every_property(Described& o, const T& v) {
+    valdoran::for_each_property(o, [&v](std::string_view /*name*/, auto& property) {
+        if constexpr (valdoran::is_writable_v<decltype(property)>) {
+            (void)property.set(v);
+        }
+    });
 }
 
 /// One function per access, of the form `access_<group>_<name>(owner, value)`.

@@ -4,9 +4,18 @@
 #include <string>
 #include <utility>
 
+#include "valdoran/described.hpp"
 #include "valdoran/properties.hpp"
 
 namespace bench {
+
+/// A value property alone in a described owner: a loop over the description
+/// reaches it through a reference, and so through its dispatch table.
+template <typename T>
+struct ValueOwner {
+    valdoran::Property<T> value;
+    VALDORAN_DESCRIBE(ValueOwner, value);
+};
 
 /// An owner with hand-written accessors of every shape and properties of
 /// every kind over the same field, so that each property can be set against
@@ -16,7 +25,10 @@ class Owner {
 public:
     /// Holds `initial` in its field and in its value property, so that a read
     /// copies what a real value would.
-    explicit Owner(const T& initial) : my_value(initial) { value.set(initial); }
+    explicit Owner(const T& initial) : my_value(initial) {
+        value.set(initial);
+        values.value.set(initial);
+    }
 
     [[nodiscard]] T get_value() const { return my_value; }
     [[nodiscard]] const T& get_ref() const { return my_value; }
@@ -58,6 +70,11 @@ public:
     // The compiler's own zero-storage property: the floor for any library.
     __declspec(property(get = get_value, put = put_value)) T ms;
 #endif
+
+    // The accessor kinds, for a loop over them all against the same accesses
+    // written out; and a value property in an owner of its own.
+    VALDORAN_DESCRIBE(Owner, embedded_ro, embedded_wo, embedded_rw, ro, wo, rw);
+    ValueOwner<T> values;
 };
 
 // The values measured, each a type, a label and a sample. A short string fits

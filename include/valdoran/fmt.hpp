@@ -8,13 +8,24 @@
 /// classes derived from them) and format what its `get()` returns, with the
 /// format options handled by the formatter of the value type. Include
 /// this header where you format properties with {fmt}; the library itself
-/// neither includes it nor depends on {fmt}.
+/// neither includes it nor depends on {fmt}. With valdoran/show.hpp, it
+/// also formats a shown owner (`fmt::print("{}", valdoran::show(owner))`).
 
 #include <fmt/format.h>
 
+#include <string>
 #include <type_traits>
 
 #include "valdoran/detail/property_kind.hpp"
+
+// Declared as valdoran/show.hpp declares them, so that this header needs
+// it only where a shown owner is formatted.
+namespace valdoran {
+template <typename Owner>
+class shown;
+template <typename Owner>
+std::string to_string(const shown<Owner>& owner);
+}  // namespace valdoran
 
 namespace fmt {
 
@@ -27,6 +38,19 @@ struct formatter<P, Char, std::enable_if_t<valdoran::detail::is_readable_propert
     template <typename FormatContext>
     auto format(const P& property, FormatContext& context) const -> decltype(context.out()) {
         return formatter<valdoran::detail::plain_value_t<P>, Char>::format(property.get(), context);
+    }
+};
+
+/// Formats a shown owner (valdoran/show.hpp) as its text, with the options of
+/// a string: `fmt::format("{:>40}", valdoran::show(owner))`.
+template <typename Owner>
+struct formatter<valdoran::shown<Owner>, char> : formatter<string_view, char> {
+    /// Writes the text that `<<` prints.
+    template <typename FormatContext>
+    auto format(const valdoran::shown<Owner>& owner, FormatContext& context) const
+        -> decltype(context.out()) {
+        const std::string text = valdoran::to_string(owner);
+        return formatter<string_view, char>::format(string_view(text.data(), text.size()), context);
     }
 };
 

@@ -11,12 +11,23 @@
 /// plain members. Include this header where you convert properties to or
 /// from JSON; the library itself neither includes it nor depends on
 /// nlohmann/json.
+///
+/// An owner described with `VALDORAN_DESCRIBE` (valdoran/described.hpp)
+/// converts with no `to_json` or `from_json` written: to a JSON object of its
+/// readable properties, by name, and from one into its writable properties
+/// whose names the object has (other keys are ignored, and a value of the
+/// wrong type is an error as nlohmann/json reports it). An owner's own
+/// `to_json` or `from_json`, found as nlohmann/json finds it, is used
+/// instead.
 
 #include <nlohmann/json.hpp>
 
+#include <string>
 #include <type_traits>
 
+#include "valdoran/described.hpp"
 #include "valdoran/detail/property_kind.hpp"
+#include "valdoran/detail/type_helpers.hpp"
 
 namespace nlohmann {
 
@@ -41,6 +52,79 @@ struct adl_serializer<P, std::enable_if_t<valdoran::detail::is_property_v<P>>> {
     static auto from_json(const Json& json, Q& property)
         -> decltype(void(property.set(json.template get<valdoran::detail::plain_value_t<Q>>()))) {
         property.set(json.template get<valdoran::detail::plain_value_t<Q>>());
+    }
+};
+
+}  // namespace nlohmann
+
+namespace valdoran::detail::json_lookup {
+
+// Only what argument-dependent lookup finds, as for nlohmann/json's own
+// call: the owner's `to_json` and `from_json`, not the library's.
+void to_json() = delete;
+void from_json() = delete;
+
+template <typename Json, typename Owner, typename = void>
+inline constexpr bool has_to_json_v = false;
+
+template <typename Json, typename Owner>
+inline constexpr bool has_to_json_v<
+    Json, Owner, std::void_t<decltype(to_json(declval<Json&>(), declval<const Owner&>()))>> = true;
+
+template <typename Json, typename Owner, typename = void>
+inline constexpr bool has_from_json_v = false;
+
+template <typename Json, typename Owner>
+inline constexpr bool has_from_json_v<
+    Json, Owner, std::void_t<decltype(from_json(declval<const Json&>(), declval<Owner&>()))>> =
+    true;
+
+}  // namespace valdoran::detail::json_lookup
+
+namespace nlohmann {
+
+/// Converts a described owner to a JSON object of its readable properties,
+/// by name, and reads the writable ones from an object; an owner's own
+/// `to_json` or `from_json` is used instead where it has one.
+template <typename Owner>
+struct adl_serializer<Owner, std::enable_if_t<valdoran::is_described_v<Owner> &&
+                                              !valdoran::detail::is_property_v<Owner>>> {
+    /// `json = {{"Name", owner.Name}, ...}` for each readable property.
+    template <typename Json>
+    static void to_json(Json& json, const Owner& owner) {
+        if constexpr (valdoran::detail::json_lookup::has_to_json_v<Json, Owner>) {
+            ::nlohmann::to_json(json, owner);
+        } else {
+            json = Json::object();
+            valdoran::for_each_property(owner, [&json](auto name, const auto& property) {
+                if constexpr (valdoran::is_readable_v<decltype(property)>) {
+                    json[std::string(name)] = property;
+                }
+            });
+        }
+    }
+
+    /// `json.at("Name").get_to(owner.Name)` for each writable property whose
+    /// name the object has. Throws nlohmann/json's `type_error` where `json`
+    /// is no object or a value is of the wrong type.
+    template <typename Json>
+    static void from_json(const Json& json, Owner& owner) {
+        if constexpr (valdoran::detail::json_lookup::has_from_json_v<Json, Owner>) {
+            ::nlohmann::from_json(json, owner);
+        } else {
+            if (!json.is_object()) {
+                // nlohmann/json's own error for a value that is no object.
+                (void)json.template get<typename Json::object_t>();
+            }
+            valdoran::for_each_property(owner, [&json](auto name, auto& property) {
+                if constexpr (valdoran::is_writable_v<decltype(property)>) {
+                    const auto found = json.find(std::string(name));
+                    if (found != json.end()) {
+                        found->get_to(property);
+                    }
+                }
+            });
+        }
     }
 };
 

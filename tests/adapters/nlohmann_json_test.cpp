@@ -1,15 +1,18 @@
 // valdoran/nlohmann_json.hpp: JSON is made from every readable property
 // and read into every writable one, and an owner's `to_json` and
-// `from_json` are written as nlohmann/json's documentation writes them.
+// `from_json` are written as nlohmann/json's documentation writes them; a
+// described owner converts with none written, unless it has its own.
 
 #include "valdoran/nlohmann_json.hpp"
 
 #include <nlohmann/json.hpp>
 
+#include <exception>
 #include <string>
 #include <type_traits>
 
 #include "owners.hpp"
+#include "valdoran/described.hpp"
 
 namespace adapters_test {
 
@@ -33,6 +36,43 @@ void from_json(const json& j, Owner& o) {
     j.at("name").get_to(o.Name);
     j.at("items").get_to(o.Items);
 }
+
+// A described owner with a property of every kind and a nested described
+// value, and no `to_json` or `from_json`.
+struct Spot {
+    valdoran::Property<int> X{1};
+    valdoran::Property<int> Y{2};
+    VALDORAN_DESCRIBE(Spot, X, Y);
+};
+
+struct Station : Fields {
+    VALDORAN_RO(Station, Uptime, count);
+    VALDORAN_WO(Station, Key, set_name);
+    VALDORAN_RW(Station, Name, name, set_name);
+    valdoran::ROProperty<int, Station, &Fields::count> Serial{this};
+    valdoran::WOProperty<int, Station, &Fields::set_count> Pin{this};
+    valdoran::RWProperty<std::vector<int>, Station, &Fields::items, &Fields::set_items> Items{this};
+    valdoran::Property<bool> Open;
+    Mirrored<int> Level{5};
+    valdoran::Property<Spot> Where;
+    VALDORAN_DESCRIBE(Station, Uptime, Key, Name, Serial, Pin, Items, Open, Level, Where);
+};
+
+// Nothing to read: an empty object still.
+struct Sink : Fields {
+    VALDORAN_WO(Sink, Name, set_name);
+    VALDORAN_DESCRIBE(Sink, Name);
+};
+
+// A described owner with its own conversions, which are used.
+struct Custom {
+    valdoran::Property<int> Count{3};
+    VALDORAN_DESCRIBE(Custom, Count);
+};
+
+void to_json(json& j, const Custom& c) { j = json{{"count_of", c.Count}}; }
+
+void from_json(const json& j, Custom& c) { j.at("count_of").get_to(c.Count); }
 
 }  // namespace adapters_test
 
@@ -106,6 +146,50 @@ std::string whole() {
     return j.dump();
 }
 
+// What a station holds, its write-only properties' fields included.
+std::string held(const Station& s) {
+    return json{{"count", s.count()},     {"name", s.name()},
+                {"items", s.items()},     {"open", s.Open.get()},
+                {"level", s.Level.get()}, {"where", {s.Where.get().X.get(), s.Where.get().Y.get()}}}
+        .dump();
+}
+
+const char* const station_shown =
+    R"({"Items":[1,2],"Level":5,"Name":"hall","Open":false,"Serial":3,"Uptime":3,)"
+    R"("Where":{"X":1,"Y":2}})";
+const char* const station_held =
+    R"({"count":3,"items":[1,2],"level":5,"name":"hall","open":false,"where":[1,2]})";
+
+// A station read from `text`, or the error nlohmann/json reported.
+std::string read_station(const char* text) {
+    Station station;
+    try {
+        json::parse(text).get_to(station);
+    } catch (const std::exception& error) {
+        return error.what();
+    }
+    return held(station);
+}
+
+std::string ordered(const Station& station) { return nlohmann::ordered_json(station).dump(); }
+
+std::string round_trip() {
+    Station from;
+    from.Name = "attic";
+    from.Open = true;
+    from.Level = 9;
+    from.Where = Spot{};
+    const json j = from;
+    const auto to = j.get<Station>();
+    return json(to).dump() == j.dump() ? "same" : json(to).dump() + " from " + j.dump();
+}
+
+std::string custom() {
+    Custom c;
+    json::parse(R"({"count_of": 8, "Count": 9})").get_to(c);
+    return json(c).dump();
+}
+
 }  // namespace
 
 int main() {
@@ -140,6 +224,29 @@ int main() {
         {"from_json(owner of RWProperty)", after<ReadWriteOwner>(from_whole), shown_written},
         {"from_json(owner of EmbeddedRWProperty)", after<EmbeddedReadWriteOwner>(from_whole),
          shown_written},
+
+        {"described owner to JSON", whole<Station>(), station_shown},
+        {"in the order of the description", ordered(Station{}),
+         R"({"Uptime":3,"Name":"hall","Serial":3,"Items":[1,2],"Open":false,"Level":5,)"
+         R"("Where":{"X":1,"Y":2}})"},
+        {"described owner from JSON",
+         read_station(R"({"Name": "attic", "Key": "k", "Pin": 4, "Items": [7], "Open": true,)"
+                      R"( "Level": 6, "Where": {"Y": 8}})"),
+         R"({"count":4,"items":[7],"level":6,"name":"attic","open":true,"where":[1,8]})"},
+        {"a write-only property from JSON", read_station(R"({"Key": "k"})"),
+         R"({"count":3,"items":[1,2],"level":5,"name":"k","open":false,"where":[1,2]})"},
+        {"read-only and unknown keys ignored",
+         read_station(R"({"Uptime": 1, "Serial": 2, "Other": 3})"), station_held},
+        {"missing keys untouched", read_station("{}"), station_held},
+        {"a value of the wrong type", read_station(R"({"Name": 5})"),
+         "[json.exception.type_error.302] type must be string, but is number"},
+        {"a nested value of the wrong type", read_station(R"({"Where": {"X": "1"}})"),
+         "[json.exception.type_error.302] type must be number, but is string"},
+        {"no object", read_station("[1]"),
+         "[json.exception.type_error.302] type must be object, but is array"},
+        {"round trip", round_trip(), "same"},
+        {"nothing readable", whole<Sink>(), "{}"},
+        {"an owner's own to_json and from_json", custom(), R"({"count_of":8})"},
     };
     return failures_in(cases) == 0 ? 0 : 1;
 }

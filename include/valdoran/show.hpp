@@ -1,0 +1,137 @@
+// SPDX-License-Identifier: BSL-1.0
+#ifndef VALDORAN_SHOW_HPP
+#define VALDORAN_SHOW_HPP
+
+/// \file
+/// A described owner printed whole, for logs and messages:
+/// `std::cout << valdoran::show(thermostat)` prints
+/// `{Reading: 19, Mode: "auto", Secret: <write-only>}`, each property by its
+/// name in the order of its description. A string is quoted (with `"` and
+/// `\` escaped), a `bool` is `true` or `false`, a described value is shown
+/// the same way, nested, and any other value is written with `<<`; a
+/// write-only property is marked. `std::format` takes it where the standard
+/// library has `<format>`, and {fmt} with valdoran/fmt.hpp, with the options
+/// of a string: `std::format("{:>40}", valdoran::show(thermostat))`.
+
+#include <iomanip>
+#include <ostream>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <type_traits>
+
+#include "valdoran/described.hpp"
+#include "valdoran/detail/property_kind.hpp"
+#include "valdoran/detail/text_streams.hpp"
+#include "valdoran/detail/type_helpers.hpp"
+
+#if defined(__has_include) && \
+    (__cplusplus >= 202002L || (defined(_MSVC_LANG) && _MSVC_LANG >= 202002L))
+#if __has_include(<version>)
+#include <version>
+#endif
+#endif
+#if defined(__cpp_lib_format)
+#include <format>
+#endif
+
+namespace valdoran {
+
+/// A described owner, to be printed whole: what `show(owner)` returns. It
+/// refers to the owner, which must outlive it, and reads the properties
+/// each time it is printed.
+template <typename Owner>
+class shown {
+public:
+    /// Shows `owner`.
+    explicit shown(const Owner& owner) noexcept : my_owner(&owner) {}
+
+    /// The owner shown.
+    [[nodiscard]] const Owner& owner() const noexcept { return *my_owner; }
+
+private:
+    const Owner* my_owner;
+};
+
+namespace detail {
+
+template <typename V>
+void show_value(std::ostream& out, const V& value);
+
+template <typename Owner>
+void show_owner(std::ostream& out, const Owner& owner) {
+    const char* separator = "{";
+    for_each_property(owner, [&out, &separator](std::string_view name, const auto& property) {
+        out << separator << name << ": ";
+        separator = ", ";
+        if constexpr (is_readable_v<decltype(property)>) {
+            show_value(out, property.get());
+        } else {
+            out << "<write-only>";
+        }
+    });
+    out << '}';
+}
+
+template <typename V>
+inline constexpr bool shows_quoted_v = is_string_v<V> || std::is_same_v<V, std::string_view>;
+
+template <typename V>
+void show_value(std::ostream& out, const V& value) {
+    if constexpr (is_described_v<V>) {
+        show_owner(out, value);
+    } else if constexpr (shows_quoted_v<V>) {
+        out << std::quoted(value);
+    } else if constexpr (std::is_same_v<V, bool>) {
+        out << (value ? "true" : "false");
+    } else if constexpr (inserts_v<V>) {
+        out << value;
+    } else {
+        static_assert(always_false_v<V>,
+                      "valdoran::show: a readable property's value has no operator<<; leave it "
+                      "out of the description, or give its type one");
+    }
+}
+
+}  // namespace detail
+
+/// What `std::cout << valdoran::show(owner)` prints, for `owner` described
+/// with `VALDORAN_DESCRIBE`: `{Name: value, ...}`.
+template <typename Owner>
+shown<Owner> show(const Owner& owner) noexcept {
+    static_assert(is_described_v<Owner>, VALDORAN_DETAIL_NOT_DESCRIBED);
+    return shown<Owner>(owner);
+}
+
+/// Prints the owner: `{Reading: 19, Mode: "auto", Secret: <write-only>}`.
+template <typename Owner>
+std::ostream& operator<<(std::ostream& out, const shown<Owner>& owner) {
+    detail::show_owner(out, owner.owner());
+    return out;
+}
+
+/// The text `<<` prints, as a string.
+template <typename Owner>
+std::string to_string(const shown<Owner>& owner) {
+    std::ostringstream out;
+    detail::show_owner(out, owner.owner());
+    return out.str();
+}
+
+}  // namespace valdoran
+
+#if defined(__cpp_lib_format)
+/// Formats a shown owner as its text, with the options of a string:
+/// `std::format("{:>40}", valdoran::show(owner))`.
+template <typename Owner>
+struct std::formatter<valdoran::shown<Owner>, char> : std::formatter<std::string_view, char> {
+    /// Writes the text `<<` prints.
+    template <typename FormatContext>
+    auto format(const valdoran::shown<Owner>& owner, FormatContext& context) const {
+        const std::string text = valdoran::to_string(owner);
+        return std::formatter<std::string_view, char>::format(text, context);
+    }
+};
+#endif
+
+#endif  // VALDORAN_SHOW_HPP
