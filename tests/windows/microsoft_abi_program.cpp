@@ -64,7 +64,8 @@ struct FourPlain {
     int a = 1, b = 2, c = 3, d = 4;
 };
 
-struct Four : FourPlain {
+struct Four {
+    int a = 1, b = 2, c = 3, d = 4;
     [[nodiscard]] int get_a() const { return a; }
     void set_a(int value) { a = value; }
     [[nodiscard]] int get_b() const { return b; }
@@ -80,8 +81,8 @@ struct Four : FourPlain {
 };
 static_assert(lays_out_alike_v<FourPlain, Four> && std::is_trivially_copyable_v<Four>);
 
-// One field and one property of each embedded kind: the smallest owner,
-// which the ABI passes in a register.
+// One field and one property of each embedded kind: an owner of four bytes,
+// which the ABI passes in a register as it passes the int alone.
 struct OnePlain {
     int a = 1;
 };
@@ -167,6 +168,7 @@ struct Shared {
     void set_s(int value) { s = value; }
     VALDORAN_RW(Shared, S, get_s, set_s);
 };
+static_assert(sizeof(Shared) == sizeof(int) && std::is_trivially_copyable_v<Shared>);
 
 struct MiddlePlain : virtual Shared {
     [[nodiscard]] virtual int get_m() const { return m; }
