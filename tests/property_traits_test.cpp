@@ -140,9 +140,13 @@ static_assert(std::is_same_v<decltype(Owner::EmbeddedInPlace)::value_type, std::
 // The value property dispatches, with no virtual destructor, and holds its
 // value beside the one dispatch pointer. Assigning one copies the object.
 using LongValue = valdoran::Property<long>;
+struct DispatchAndLong {
+    void* dispatch;
+    long value;
+};
 static_assert(std::is_polymorphic_v<LongValue>);
 static_assert(!std::has_virtual_destructor_v<LongValue>);
-static_assert(sizeof(LongValue) == sizeof(void*) + sizeof(long));
+static_assert(sizeof(LongValue) == sizeof(DispatchAndLong));
 static_assert(std::is_copy_constructible_v<LongValue> && std::is_copy_assignable_v<LongValue>);
 static_assert(
     std::is_same_v<decltype(std::declval<LongValue&>() = std::declval<LongValue&>()), LongValue&>);

@@ -280,15 +280,17 @@ private:
 // a declaration that names its own member can only be a macro.
 
 /// Declares, inside `Owner`, the type `valdoran_place_<Name>` that tells an
-/// embedded property named `Name` where it lies in `Owner`. `offsetof` is
+/// embedded property named `Name` where it lies in `Owner`. The offset is
 /// read in a member function's body, where `Owner` is complete; its warning
 /// for a class that is not standard-layout is silenced here only, as the
-/// offset of a member outside a virtual base is fixed in every object.
-#define VALDORAN_PLACE(Owner, Name)                                                      \
-    struct valdoran_place_##Name {                                                       \
-        VALDORAN_DETAIL_OFFSETOF_WARNING_OFF                                             \
-        static constexpr std::size_t offset() noexcept { return offsetof(Owner, Name); } \
-        VALDORAN_DETAIL_OFFSETOF_WARNING_ON                                              \
+/// offset of a member outside a virtual base is fixed in every object. It is
+/// the compiler's own offsetof: a C runtime's `offsetof` need not be a
+/// constant expression (the Windows one is a `reinterpret_cast`).
+#define VALDORAN_PLACE(Owner, Name)                                                                \
+    struct valdoran_place_##Name {                                                                 \
+        VALDORAN_DETAIL_OFFSETOF_WARNING_OFF                                                       \
+        static constexpr std::size_t offset() noexcept { return __builtin_offsetof(Owner, Name); } \
+        VALDORAN_DETAIL_OFFSETOF_WARNING_ON                                                        \
     }
 
 #if defined(__GNUC__) || defined(__clang__)

@@ -20,6 +20,7 @@
 #elif defined(__GNUC__)
 #define VALDORAN_INLINE __attribute__((always_inline, artificial)) inline
 #elif defined(_MSC_VER)
+// cl.exe inlines nothing at /Od, not even this.
 #define VALDORAN_INLINE __forceinline
 #else
 #define VALDORAN_INLINE inline
@@ -41,9 +42,24 @@
 #define VALDORAN_COLD
 #endif
 
-// An empty member that takes no byte of its owner.
+// An empty member that takes no byte of its owner. The Microsoft ABI ignores
+// the standard attribute (clang warns that it does), so there cl.exe from
+// 19.29 and clang from 18 take the vendor one, with which both lay out an
+// owner alike; older ones give each such member a byte, which the embedded
+// properties' offsets allow for. cl.exe warns (C4848) that before C++20 the
+// attribute is a vendor extension: it is asked for as one.
 #if defined(_MSC_VER) && !defined(__clang__)
+#if _MSC_VER >= 1929
+#define VALDORAN_NO_UNIQUE_ADDRESS __pragma(warning(suppress : 4848)) [[msvc::no_unique_address]]
+#else
+#define VALDORAN_NO_UNIQUE_ADDRESS
+#endif
+#elif defined(_MSC_VER)
+#if __has_cpp_attribute(msvc::no_unique_address)
 #define VALDORAN_NO_UNIQUE_ADDRESS [[msvc::no_unique_address]]
+#else
+#define VALDORAN_NO_UNIQUE_ADDRESS
+#endif
 #else
 #define VALDORAN_NO_UNIQUE_ADDRESS [[no_unique_address]]
 #endif

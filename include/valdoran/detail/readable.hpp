@@ -99,12 +99,12 @@ VALDORAN_INLINE subscript_t<read_t<P>, Index&&> subscript(const P& property, Ind
     view_t<read_t<P>> value = access::read(property);
     // The index converts as it would in the caller's own `value[index]`,
     // where a constant index does not warn; here it is always a variable.
-#if defined(__GNUC__)
+#if defined(__GNUC__) || defined(__clang__)
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wsign-conversion"
 #endif
     return value[static_cast<Index&&>(index)];
-#if defined(__GNUC__)
+#if defined(__GNUC__) || defined(__clang__)
 #pragma GCC diagnostic pop
 #endif
 }
