@@ -7,14 +7,17 @@
 # edit to it re-runs the extraction on the next build.
 #
 # valdoran_add_readme_examples(<readme>
-#     [FMT_TARGET <target>] [STD_FORMAT <bool>] [ADAPTERS <header>|<target>...])
+#     [FMT_TARGET <target>] [STD_FORMAT <bool>] [MODULE_COMMAND <command>...]
+#     [ADAPTERS <header>|<target>...])
 # An example that includes a {fmt} header is built only with FMT_TARGET, and
 # one that includes <format> only when STD_FORMAT is true; one that includes
 # an adapter header (valdoran/gtest.hpp, say) only when ADAPTERS names it,
-# and then with the target given for it.
+# and then with the target given for it. One that imports the module is
+# built and run by MODULE_COMMAND (tests/module/check_module.cmake), where
+# it is given: a command that runs that script but for -P and the importer.
 
 function(valdoran_add_readme_examples readme)
-    cmake_parse_arguments(PARSE_ARGV 1 arg "" "FMT_TARGET;STD_FORMAT" "ADAPTERS")
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "FMT_TARGET;STD_FORMAT" "ADAPTERS;MODULE_COMMAND")
     set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${readme}")
     file(READ "${readme}" rest)
     set(out_dir "${CMAKE_CURRENT_BINARY_DIR}/readme")
@@ -26,6 +29,7 @@ function(valdoran_add_readme_examples readme)
     set(pending "")      # line of a program still waiting for its output block
     set(gap_lines 0)     # non-blank lines seen since that program ended
     set(examples "")
+    set(module_examples "")
     while(NOT rest STREQUAL "")
         string(FIND "${rest}" "\n" end)
         if(end EQUAL -1)
@@ -87,13 +91,31 @@ function(valdoran_add_readme_examples readme)
         add_test(NAME "${name}"
             COMMAND ${command} -P "${CMAKE_CURRENT_FUNCTION_LIST_DIR}/../check_program.cmake")
     endforeach()
+    foreach(at IN LISTS module_examples)
+        set(command ${arg_MODULE_COMMAND} "-DIMPORTER=${out_dir}/line_${at}.cpp"
+            "-DWORK_DIR=${out_dir}/module_line_${at}")
+        if(expected_${at})
+            list(APPEND command "-DEXPECTED=${out_dir}/line_${at}.expected")
+        endif()
+        add_test(NAME "readme.line_${at}"
+            COMMAND ${command} -P "${CMAKE_CURRENT_FUNCTION_LIST_DIR}/../module/check_module.cmake")
+    endforeach()
 endfunction()
 
 # Writes one program and its target; the #line directive makes the
 # compiler's messages point into the README.
 function(_valdoran_readme_program at body)
     set(adapter_target "")
-    if(body MATCHES "#include <(valdoran/)?fmt[/.]")
+    if(body MATCHES "(^|\n)import valdoran;")
+        if(NOT arg_MODULE_COMMAND)
+            message(STATUS "README example at line ${at}: not built, the module cannot be "
+                "tested here")
+            return()
+        endif()
+        _valdoran_write_if_changed("${out_dir}/line_${at}.cpp" "#line ${at} \"${readme}\"\n${body}")
+        set(module_examples ${module_examples} ${at} PARENT_SCOPE)
+        return()
+    elseif(body MATCHES "#include <(valdoran/)?fmt[/.]")
         set(needs "${arg_FMT_TARGET}")
         set(missing "{fmt}")
     elseif(body MATCHES "#include <format>")
