@@ -1,7 +1,10 @@
 # Installs the library or pulls it in from source, builds the user class
 # against it in the way MODE names, and runs the result.
-#   MODE: install | find_package | pkg_config | add_subdirectory
+#   MODE: install | find_package | pkg_config | add_subdirectory, and where
+#     the build makes the module (MODULE): module_find_package |
+#     module_add_subdirectory, which import it (EXPECT_FORMAT: with <format>)
 #   CXX, CXX_FLAGS, STANDARD_FLAG: the compiler and flags of the build under test
+#   GENERATOR, MAKE_PROGRAM: the build's own, for the modes that import
 
 cmake_minimum_required(VERSION 3.16)
 
@@ -40,6 +43,26 @@ if(MODE STREQUAL "install")
             message(FATAL_ERROR "missing from the install: ${expected}")
         endif()
     endforeach()
+    file(GLOB module_files "${prefix}/share/valdoran-properties/modules/*"
+        "${prefix}/share/cmake/valdoran/valdoranModuleTargets.cmake")
+    if(MODULE AND NOT module_files)
+        message(FATAL_ERROR "the module is missing from the install")
+    elseif(NOT MODULE AND module_files)
+        message(FATAL_ERROR "a build without the module installs it: ${module_files}")
+    endif()
+elseif(MODE MATCHES "^module_(find_package|add_subdirectory)$")
+    set(build "${WORK_DIR}/${MODE}")
+    file(REMOVE_RECURSE "${build}")
+    if(MODE STREQUAL "module_find_package")
+        set(how "-DCMAKE_PREFIX_PATH=${prefix}")
+    else()
+        set(how "-DVALDORAN_SOURCE_DIR=${SOURCE_DIR}")
+    endif()
+    run("${CMAKE_COMMAND}" -S "${consumer}/module" -B "${build}" "${how}" -G "${GENERATOR}"
+        "-DCMAKE_MAKE_PROGRAM=${MAKE_PROGRAM}" "-DCMAKE_CXX_COMPILER=${CXX}"
+        "-DCMAKE_CXX_FLAGS=${CXX_FLAGS}" "-DEXPECT_FORMAT=${EXPECT_FORMAT}")
+    run("${CMAKE_COMMAND}" --build "${build}")
+    run("${build}/importer")
 elseif(MODE STREQUAL "find_package" OR MODE STREQUAL "add_subdirectory")
     set(build "${WORK_DIR}/${MODE}")
     file(REMOVE_RECURSE "${build}")

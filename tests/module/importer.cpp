@@ -1,11 +1,14 @@
 // A user's unit that takes the library from `import valdoran;`: properties
 // of every kind, declared with the macros and with the class templates, in
-// the everyday expressions, each of which needs the module to export what
-// the headers declare (an operator it forgets is not found by
-// argument-dependent lookup, and the expression does not compile).
+// the everyday expressions. Most of them on class types whose operators
+// are templates or members (strings, durations), which a property reaches
+// only through the library's operators: an operator the module forgets is
+// not found by argument-dependent lookup, and the expression does not
+// compile.
 
 #include <valdoran/embedded_macros.hpp>
 
+#include <chrono>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -54,6 +57,7 @@ public:
     valdoran::RWProperty<std::string, Thermostat, &Thermostat::room, &Thermostat::set_room> Room{
         this};
     valdoran::Property<unsigned short> Visits;
+    valdoran::Property<std::chrono::seconds> Delay{std::chrono::seconds{5}};
 
     [[nodiscard]] double target() const { return my_target; }
 };
@@ -81,6 +85,7 @@ std::string text(const T& value) {
 }  // namespace
 
 int main() {
+    using namespace std::chrono_literals;
     Thermostat thermostat;
     Thermostat other;
     const Thermostat& view = thermostat;
@@ -92,6 +97,7 @@ int main() {
     thermostat.Room += "way";
     ++thermostat.Visits;
     thermostat.Visits += 2;
+    thermostat.Delay *= 2;
     const int level_before = thermostat.Level++;
     thermostat.Level *= 4;
     other.Mode = "eco";
@@ -129,6 +135,9 @@ int main() {
         {"comparison of two properties", text(view.Sensor == other.Reading), "1"},
         {"string on the left", "Dear " + view.Room, "Dear hallway"},
         {"arithmetic", text(view.Reading * 2 - view.Level), "31"},
+        {"duration operators", text((-view.Delay).count()) + text((view.Delay + 1s).count()),
+         "-1011"},
+        {"duration comparisons", text(view.Delay < 11s) + text(12s <= view.Delay), "10"},
         {"unary operators", text(-view.Level) + text(!view.Level) + text(~view.Visits), "-70-4"},
         {"member access and subscript", text(view.Room->size()) + view.Mode[1], "7c"},
         {"explicit conversion", text(static_cast<int>(view.Reading) + 1), "20"},
