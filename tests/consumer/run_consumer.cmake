@@ -5,6 +5,8 @@
 #     module_add_subdirectory, which import it (EXPECT_FORMAT: with <format>)
 #   CXX, CXX_FLAGS, STANDARD_FLAG: the compiler and flags of the build under test
 #   GENERATOR, MAKE_PROGRAM: the build's own, for the modes that import
+#   BUILD_EXTENSIONS: the build's CMAKE_CXX_EXTENSIONS, which the user's build
+#     that imports turns the other way
 
 cmake_minimum_required(VERSION 3.16)
 
@@ -58,9 +60,18 @@ elseif(MODE MATCHES "^module_(find_package|add_subdirectory)$")
     else()
         set(how "-DVALDORAN_SOURCE_DIR=${SOURCE_DIR}")
     endif()
+    # The module's interface must be compiled as the importer is: with GNU
+    # extensions on where the library was built with them off, and off where
+    # it was built with them on, as by default.
+    if(BUILD_EXTENSIONS STREQUAL "" OR BUILD_EXTENSIONS)
+        set(extensions OFF)
+    else()
+        set(extensions ON)
+    endif()
     run("${CMAKE_COMMAND}" -S "${consumer}/module" -B "${build}" "${how}" -G "${GENERATOR}"
         "-DCMAKE_MAKE_PROGRAM=${MAKE_PROGRAM}" "-DCMAKE_CXX_COMPILER=${CXX}"
-        "-DCMAKE_CXX_FLAGS=${CXX_FLAGS}" "-DEXPECT_FORMAT=${EXPECT_FORMAT}")
+        "-DCMAKE_CXX_FLAGS=${CXX_FLAGS}" "-DCMAKE_CXX_EXTENSIONS=${extensions}"
+        "-DEXPECT_FORMAT=${EXPECT_FORMAT}")
     run("${CMAKE_COMMAND}" --build "${build}")
     run("${build}/importer")
 elseif(MODE STREQUAL "find_package" OR MODE STREQUAL "add_subdirectory")
