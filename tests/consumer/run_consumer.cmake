@@ -52,40 +52,35 @@ if(MODE STREQUAL "install")
     elseif(NOT MODULE AND module_files)
         message(FATAL_ERROR "a build without the module installs it: ${module_files}")
     endif()
-elseif(MODE MATCHES "^module_(find_package|add_subdirectory)$")
+elseif(MODE MATCHES "^(module_)?(find_package|add_subdirectory)$")
+    set(imports "${CMAKE_MATCH_1}")
     set(build "${WORK_DIR}/${MODE}")
     file(REMOVE_RECURSE "${build}")
-    if(MODE STREQUAL "module_find_package")
+    if(MODE MATCHES "find_package")
         set(how "-DCMAKE_PREFIX_PATH=${prefix}")
     else()
         set(how "-DVALDORAN_SOURCE_DIR=${SOURCE_DIR}")
     endif()
-    # The module's interface must be compiled as the importer is: with GNU
-    # extensions on where the library was built with them off, and off where
-    # it was built with them on, as by default.
-    if(BUILD_EXTENSIONS STREQUAL "" OR BUILD_EXTENSIONS)
-        set(extensions OFF)
-    else()
-        set(extensions ON)
+    set(project "${consumer}")
+    set(program "${build}/consumer")
+    if(imports)
+        # The module's interface must be compiled as the importer is: with
+        # GNU extensions on where the library was built with them off, and
+        # off where it was built with them on, as by default.
+        if(BUILD_EXTENSIONS STREQUAL "" OR BUILD_EXTENSIONS)
+            set(extensions OFF)
+        else()
+            set(extensions ON)
+        endif()
+        set(project "${consumer}/module")
+        set(program "${build}/importer")
+        list(APPEND how -G "${GENERATOR}" "-DCMAKE_MAKE_PROGRAM=${MAKE_PROGRAM}"
+            "-DCMAKE_CXX_EXTENSIONS=${extensions}" "-DEXPECT_FORMAT=${EXPECT_FORMAT}")
     endif()
-    run("${CMAKE_COMMAND}" -S "${consumer}/module" -B "${build}" "${how}" -G "${GENERATOR}"
-        "-DCMAKE_MAKE_PROGRAM=${MAKE_PROGRAM}" "-DCMAKE_CXX_COMPILER=${CXX}"
-        "-DCMAKE_CXX_FLAGS=${CXX_FLAGS}" "-DCMAKE_CXX_EXTENSIONS=${extensions}"
-        "-DEXPECT_FORMAT=${EXPECT_FORMAT}")
-    run("${CMAKE_COMMAND}" --build "${build}")
-    run("${build}/importer")
-elseif(MODE STREQUAL "find_package" OR MODE STREQUAL "add_subdirectory")
-    set(build "${WORK_DIR}/${MODE}")
-    file(REMOVE_RECURSE "${build}")
-    if(MODE STREQUAL "find_package")
-        set(how "-DCMAKE_PREFIX_PATH=${prefix}")
-    else()
-        set(how "-DVALDORAN_SOURCE_DIR=${SOURCE_DIR}")
-    endif()
-    run("${CMAKE_COMMAND}" -S "${consumer}" -B "${build}" "${how}"
+    run("${CMAKE_COMMAND}" -S "${project}" -B "${build}" ${how}
         "-DCMAKE_CXX_COMPILER=${CXX}" "-DCMAKE_CXX_FLAGS=${CXX_FLAGS}")
     run("${CMAKE_COMMAND}" --build "${build}")
-    run("${build}/consumer")
+    run("${program}")
 elseif(MODE STREQUAL "pkg_config")
     set(ENV{PKG_CONFIG_PATH} "${prefix}/share/pkgconfig")
     execute_process(COMMAND pkg-config --cflags valdoran

@@ -1,16 +1,20 @@
 # Builds the module valdoran with the compiler's own commands, as CMake
 # before 3.28 cannot, then one of:
 #   MODE=import: compiles IMPORTER against it, links and runs it; with
-#     EXPECTED, its standard output must be that file;
+#     EXPECTED, its standard output must be that file; with INCLUDER, a unit
+#     that includes the headers, compiled and linked into the same program;
 #   MODE=names: checks that the module exports every public name of the
 #     headers it stands for, and every name that their macros write in the
 #     user's code, by naming each through `import valdoran;`.
-# CXX: a clang that builds modules; FLAGS: its flags, standard included;
+# CXX: a clang that builds modules; FLAGS: its flags, standard included, as
+# one string (a list would not survive being passed on in a list);
 # SOURCE_DIR: the source tree; WORK_DIR: an empty folder of its own;
 # HEADERS (names): the public headers the module stands for, relative to
 # SOURCE_DIR/include.
 
 cmake_minimum_required(VERSION 3.16)
+
+separate_arguments(FLAGS UNIX_COMMAND "${FLAGS}")
 
 function(run what)
     execute_process(COMMAND ${ARGN} RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
@@ -41,20 +45,16 @@ if(MODE STREQUAL "import")
         DESTINATION "${WORK_DIR}/macros_only/valdoran/detail")
     run("the importer" "${CXX}" ${importing} "-I${WORK_DIR}/macros_only" -c "${IMPORTER}"
         -o "${WORK_DIR}/importer.o")
-    run("linking" "${CXX}" ${FLAGS} "${WORK_DIR}/importer.o" "${module_object}"
-        -o "${WORK_DIR}/importer")
-    execute_process(COMMAND "${WORK_DIR}/importer" INPUT_FILE /dev/null
-        OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE status)
-    if(NOT status EQUAL 0 OR NOT err STREQUAL "")
-        message(FATAL_ERROR "${IMPORTER}: exit status ${status}\n${out}${err}")
+    set(objects "${WORK_DIR}/importer.o" "${module_object}")
+    if(INCLUDER)
+        run("the includer" "${CXX}" ${FLAGS} ${strict} "-I${include_dir}" -c "${INCLUDER}"
+            -o "${WORK_DIR}/includer.o")
+        list(APPEND objects "${WORK_DIR}/includer.o")
     endif()
-    if(EXPECTED)
-        file(READ "${EXPECTED}" expected)
-        if(NOT out STREQUAL expected)
-            message(FATAL_ERROR
-                "${IMPORTER}: the output differs:\n---\n${out}---\nexpected:\n---\n${expected}---")
-        endif()
-    endif()
+    run("linking" "${CXX}" ${FLAGS} ${objects} -o "${WORK_DIR}/importer")
+    set(PROGRAM "${WORK_DIR}/importer")
+    set(WHAT "${IMPORTER}")
+    include("${CMAKE_CURRENT_LIST_DIR}/../check_program.cmake")
 elseif(MODE STREQUAL "names")
     # The names the headers declare in namespace valdoran itself, as the
     # compiler lists them (members and valdoran::detail left out).

@@ -2,8 +2,8 @@
 # is installed, whatever compiler the build itself uses: built with the
 # compiler's own commands (check_module.cmake), an importer that uses
 # properties of every kind is compiled, linked and run, in each
-# configuration below; and every public name of the headers must be named
-# through the module. Where the build makes the target valdoran::module
+# configuration below, and beside a unit that includes the headers; and
+# every public name of the headers must be named through the module. Where the build makes the target valdoran::module
 # (cmake/module.cmake), the same importer is built through CMake, in this
 # build and in a user's build against the installed and the embedded
 # library.
@@ -54,12 +54,18 @@ else()
         string(REPLACE "|" ";" case "${case}")
         list(GET case 0 name)
         list(GET case 1 flags)
-        separate_arguments(flags UNIX_COMMAND "${flags}")
         add_test(NAME module.import_${name}
             COMMAND ${module_run} -DMODE=import "-DFLAGS=${flags}"
                 -DIMPORTER=${CMAKE_CURRENT_LIST_DIR}/importer.cpp
                 -DWORK_DIR=${module_work}/${name} -P ${module_script})
     endforeach()
+
+    # One program of a unit that imports and one that includes.
+    add_test(NAME module.import_beside_include
+        COMMAND ${module_run} -DMODE=import "-DFLAGS=-std=c++20 -stdlib=libc++"
+            -DIMPORTER=${CMAKE_CURRENT_LIST_DIR}/mixed_importer.cpp
+            -DINCLUDER=${CMAKE_CURRENT_LIST_DIR}/mixed_includer.cpp
+            -DWORK_DIR=${module_work}/beside_include -P ${module_script})
 
     # The public headers but the optional integrations, which need their
     # libraries and are included beside the import.
@@ -68,10 +74,10 @@ else()
     list(REMOVE_ITEM module_headers valdoran/fmt.hpp valdoran/gtest.hpp valdoran/catch2.hpp
         valdoran/nlohmann_json.hpp valdoran/boost_hash.hpp)
     add_test(NAME module.exports_every_public_name
-        COMMAND ${module_run} -DMODE=names "-DFLAGS=-std=c++20;-stdlib=libc++"
+        COMMAND ${module_run} -DMODE=names "-DFLAGS=-std=c++20 -stdlib=libc++"
             "-DHEADERS=${module_headers}" -DWORK_DIR=${module_work}/names -P ${module_script})
 
-    set(valdoran_module_command ${module_run} -DMODE=import "-DFLAGS=-std=c++20;-stdlib=libc++")
+    set(valdoran_module_command ${module_run} -DMODE=import "-DFLAGS=-std=c++20 -stdlib=libc++")
 endif()
 
 # Through CMake's own support, where this build makes the module.

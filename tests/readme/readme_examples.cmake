@@ -80,25 +80,20 @@ function(valdoran_add_readme_examples readme)
         message(FATAL_ERROR "${readme}: the block opened before line ${first_line} is not closed")
     endif()
 
-    foreach(at IN LISTS examples)
-        set(name "readme.line_${at}")
-        set(target "readme-example-line-${at}")
-        set(command "${CMAKE_COMMAND}" "-DPROGRAM=$<TARGET_FILE:${target}>"
-            "-DWHAT=the README example at line ${at}")
+    foreach(at IN LISTS examples module_examples)
+        if(at IN_LIST module_examples)
+            set(command ${arg_MODULE_COMMAND} "-DIMPORTER=${out_dir}/line_${at}.cpp"
+                "-DWORK_DIR=${out_dir}/module_line_${at}")
+            set(script "${CMAKE_CURRENT_FUNCTION_LIST_DIR}/../module/check_module.cmake")
+        else()
+            set(command "${CMAKE_COMMAND}" "-DPROGRAM=$<TARGET_FILE:readme-example-line-${at}>"
+                "-DWHAT=the README example at line ${at}")
+            set(script "${CMAKE_CURRENT_FUNCTION_LIST_DIR}/../check_program.cmake")
+        endif()
         if(expected_${at})
             list(APPEND command "-DEXPECTED=${out_dir}/line_${at}.expected")
         endif()
-        add_test(NAME "${name}"
-            COMMAND ${command} -P "${CMAKE_CURRENT_FUNCTION_LIST_DIR}/../check_program.cmake")
-    endforeach()
-    foreach(at IN LISTS module_examples)
-        set(command ${arg_MODULE_COMMAND} "-DIMPORTER=${out_dir}/line_${at}.cpp"
-            "-DWORK_DIR=${out_dir}/module_line_${at}")
-        if(expected_${at})
-            list(APPEND command "-DEXPECTED=${out_dir}/line_${at}.expected")
-        endif()
-        add_test(NAME "readme.line_${at}"
-            COMMAND ${command} -P "${CMAKE_CURRENT_FUNCTION_LIST_DIR}/../module/check_module.cmake")
+        add_test(NAME "readme.line_${at}" COMMAND ${command} -P "${script}")
     endforeach()
 endfunction()
 
