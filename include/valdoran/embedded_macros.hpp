@@ -27,6 +27,7 @@
         VALDORAN_DETAIL_OFFSETOF_WARNING_ON                                              \
     }
 
+/// \cond
 #if defined(__GNUC__) || defined(__clang__)
 #define VALDORAN_DETAIL_OFFSETOF_WARNING_OFF \
     _Pragma("GCC diagnostic push") _Pragma("GCC diagnostic ignored \"-Winvalid-offsetof\"")
@@ -35,6 +36,7 @@
 #define VALDORAN_DETAIL_OFFSETOF_WARNING_OFF
 #define VALDORAN_DETAIL_OFFSETOF_WARNING_ON
 #endif
+/// \endcond
 
 // Each macro gives the member an empty initializer, so that an aggregate
 // owner initialized field by field (`Stats{10, 20}`) has nothing missing.
