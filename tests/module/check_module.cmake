@@ -36,8 +36,9 @@ run("the module's interface" "${CXX}" ${FLAGS} ${strict} "-I${include_dir}"
 set(importing ${FLAGS} ${strict} "-fmodule-file=valdoran=${module}")
 
 if(MODE STREQUAL "import")
-    # Without the headers' folder: whatever the importer takes from the
-    # library but the macros header comes through the module.
+    # Only the macros header and the macros it includes on the include path:
+    # all else the importer takes from the library comes through the module,
+    # and a macros header that came to include declarations fails here.
     file(MAKE_DIRECTORY "${WORK_DIR}/macros_only/valdoran")
     file(COPY "${include_dir}/valdoran/embedded_macros.hpp"
         DESTINATION "${WORK_DIR}/macros_only/valdoran")
