@@ -17,6 +17,20 @@ install(EXPORT valdoranTargets
     NAMESPACE valdoran::
     DESTINATION "${VALDORAN_CMAKE_DIR}")
 
+# The module, in an export set of its own that the package reads only where
+# the consumer's CMake builds modules: a consumer's build compiles the
+# interface itself, with its own compiler and flags, as a module's compiled
+# form suits only the compiler that made it.
+if(TARGET valdoran_module)
+    install(TARGETS valdoran_module EXPORT valdoranModuleTargets
+        ARCHIVE DESTINATION "${CMAKE_INSTALL_LIBDIR}"
+        FILE_SET CXX_MODULES DESTINATION "${CMAKE_INSTALL_DATADIR}/valdoran-properties/modules")
+    install(EXPORT valdoranModuleTargets
+        NAMESPACE valdoran::
+        DESTINATION "${VALDORAN_CMAKE_DIR}"
+        CXX_MODULES_DIRECTORY module)
+endif()
+
 configure_package_config_file(
     "${CMAKE_CURRENT_LIST_DIR}/valdoranConfig.cmake.in"
     "${PROJECT_BINARY_DIR}/valdoranConfig.cmake"

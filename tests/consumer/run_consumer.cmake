@@ -1,7 +1,12 @@
 # Installs the library or pulls it in from source, builds the user class
 # against it in the way MODE names, and runs the result.
-#   MODE: install | find_package | pkg_config | add_subdirectory
+#   MODE: install | find_package | pkg_config | add_subdirectory, and where
+#     the build makes the module (MODULE): module_find_package |
+#     module_add_subdirectory, which import it (EXPECT_FORMAT: with <format>)
 #   CXX, CXX_FLAGS, STANDARD_FLAG: the compiler and flags of the build under test
+#   GENERATOR, MAKE_PROGRAM: the build's own, for the modes that import
+#   BUILD_EXTENSIONS: the build's CMAKE_CXX_EXTENSIONS, which the user's build
+#     that imports turns the other way
 
 cmake_minimum_required(VERSION 3.16)
 
@@ -34,18 +39,42 @@ if(MODE STREQUAL "install")
             message(FATAL_ERROR "missing from the install: ${expected}")
         endif()
     endforeach()
-elseif(MODE STREQUAL "find_package" OR MODE STREQUAL "add_subdirectory")
+    file(GLOB module_files "${prefix}/share/valdoran-properties/modules/*"
+        "${prefix}/share/cmake/valdoran/valdoranModuleTargets.cmake")
+    if(MODULE AND NOT module_files)
+        message(FATAL_ERROR "the module is missing from the install")
+    elseif(NOT MODULE AND module_files)
+        message(FATAL_ERROR "a build without the module installs it: ${module_files}")
+    endif()
+elseif(MODE MATCHES "^(module_)?(find_package|add_subdirectory)$")
+    set(imports "${CMAKE_MATCH_1}")
     set(build "${WORK_DIR}/${MODE}")
     file(REMOVE_RECURSE "${build}")
-    if(MODE STREQUAL "find_package")
+    if(MODE MATCHES "find_package")
         set(how "-DCMAKE_PREFIX_PATH=${prefix}")
     else()
         set(how "-DVALDORAN_SOURCE_DIR=${SOURCE_DIR}")
     endif()
-    run("${CMAKE_COMMAND}" -S "${consumer}" -B "${build}" "${how}"
+    set(project "${consumer}")
+    set(program "${build}/consumer")
+    if(imports)
+        # The module's interface must be compiled as the importer is: with
+        # GNU extensions on where the library was built with them off, and
+        # off where it was built with them on, as by default.
+        if(BUILD_EXTENSIONS STREQUAL "" OR BUILD_EXTENSIONS)
+            set(extensions OFF)
+        else()
+            set(extensions ON)
+        endif()
+        set(project "${consumer}/module")
+        set(program "${build}/importer")
+        list(APPEND how -G "${GENERATOR}" "-DCMAKE_MAKE_PROGRAM=${MAKE_PROGRAM}"
+            "-DCMAKE_CXX_EXTENSIONS=${extensions}" "-DEXPECT_FORMAT=${EXPECT_FORMAT}")
+    endif()
+    run("${CMAKE_COMMAND}" -S "${project}" -B "${build}" ${how}
         "-DCMAKE_CXX_COMPILER=${CXX}" "-DCMAKE_CXX_FLAGS=${CXX_FLAGS}")
     run("${CMAKE_COMMAND}" --build "${build}")
-    run("${build}/consumer")
+    run("${program}")
 elseif(MODE STREQUAL "pkg_config")
     set(ENV{PKG_CONFIG_PATH} "${prefix}/share/pkgconfig")
     execute_process(COMMAND pkg-config --cflags valdoran

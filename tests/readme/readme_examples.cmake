@@ -12,11 +12,14 @@
 # no command goes untried.
 #
 # valdoran_add_readme_examples(<readme> [COMMANDS]
-#     [FMT_TARGET <target>] [STD_FORMAT <bool>] [ADAPTERS <header>|<target>...])
+#     [FMT_TARGET <target>] [STD_FORMAT <bool>] [MODULE_COMMAND <command>...]
+#     [ADAPTERS <header>|<target>...])
 # An example that includes a {fmt} header is built only with FMT_TARGET, and
 # one that includes <format> only when STD_FORMAT is true; one that includes
 # an adapter header (valdoran/gtest.hpp, say) only when ADAPTERS names it,
-# and then with the target given for it.
+# and then with the target given for it. One that imports the module is
+# built and run by MODULE_COMMAND (tests/module/check_module.cmake), where
+# it is given: a command that runs that script but for -P and the importer.
 
 # An empty FMT_TARGET or STD_FORMAT means none, also from CMake 3.31 on.
 if(POLICY CMP0174)
@@ -24,7 +27,7 @@ if(POLICY CMP0174)
 endif()
 
 function(valdoran_add_readme_examples readme)
-    cmake_parse_arguments(PARSE_ARGV 1 arg "COMMANDS" "FMT_TARGET;STD_FORMAT" "ADAPTERS")
+    cmake_parse_arguments(PARSE_ARGV 1 arg "COMMANDS" "FMT_TARGET;STD_FORMAT" "ADAPTERS;MODULE_COMMAND")
     set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${readme}")
     file(READ "${readme}" rest)
     set(out_dir "${CMAKE_CURRENT_BINARY_DIR}/readme")
@@ -36,6 +39,7 @@ function(valdoran_add_readme_examples readme)
     set(pending "")      # line of a program still waiting for its output block
     set(gap_lines 0)     # non-blank lines seen since that program ended
     set(examples "")
+    set(module_examples "")
     while(NOT rest STREQUAL "")
         string(FIND "${rest}" "\n" end)
         if(end EQUAL -1)
@@ -94,16 +98,20 @@ function(valdoran_add_readme_examples readme)
         message(FATAL_ERROR "${readme}: the block opened before line ${first_line} is not closed")
     endif()
 
-    foreach(at IN LISTS examples)
-        set(name "readme.line_${at}")
-        set(target "readme-example-line-${at}")
-        set(command "${CMAKE_COMMAND}" "-DPROGRAM=$<TARGET_FILE:${target}>"
-            "-DWHAT=the README example at line ${at}")
+    foreach(at IN LISTS examples module_examples)
+        if(at IN_LIST module_examples)
+            set(command ${arg_MODULE_COMMAND} "-DIMPORTER=${out_dir}/line_${at}.cpp"
+                "-DWORK_DIR=${out_dir}/module_line_${at}")
+            set(script "${CMAKE_CURRENT_FUNCTION_LIST_DIR}/../module/check_module.cmake")
+        else()
+            set(command "${CMAKE_COMMAND}" "-DPROGRAM=$<TARGET_FILE:readme-example-line-${at}>"
+                "-DWHAT=the README example at line ${at}")
+            set(script "${CMAKE_CURRENT_FUNCTION_LIST_DIR}/../check_program.cmake")
+        endif()
         if(expected_${at})
             list(APPEND command "-DEXPECTED=${out_dir}/line_${at}.expected")
         endif()
-        add_test(NAME "${name}"
-            COMMAND ${command} -P "${CMAKE_CURRENT_FUNCTION_LIST_DIR}/../check_program.cmake")
+        add_test(NAME "readme.line_${at}" COMMAND ${command} -P "${script}")
     endforeach()
 endfunction()
 
@@ -111,7 +119,16 @@ endfunction()
 # compiler's messages point into the README.
 function(_valdoran_readme_program at body)
     set(adapter_target "")
-    if(body MATCHES "#include <(valdoran/)?fmt[/.]")
+    if(body MATCHES "(^|\n)import valdoran;")
+        if(NOT arg_MODULE_COMMAND)
+            message(STATUS "README example at line ${at}: not built, the module cannot be "
+                "tested here")
+            return()
+        endif()
+        _valdoran_write_if_changed("${out_dir}/line_${at}.cpp" "#line ${at} \"${readme}\"\n${body}")
+        set(module_examples ${module_examples} ${at} PARENT_SCOPE)
+        return()
+    elseif(body MATCHES "#include <(valdoran/)?fmt[/.]")
         set(needs "${arg_FMT_TARGET}")
         set(missing "{fmt}")
     elseif(body MATCHES "#include <format>")
