@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: BSL-1.0
 // The module valdoran: `import valdoran;` gives what the core headers give,
-// but their macros, which valdoran/embedded_macros.hpp holds.
+// and the descriptions of owners with what is built on them, but their
+// macros, which valdoran/embedded_macros.hpp and
+// valdoran/described_macros.hpp hold.
 //
 // The headers are its only source: they are included in the global module
 // fragment and their names exported by using-declarations, so that the
@@ -11,7 +13,10 @@
 
 module;
 
+#include "valdoran/described.hpp"
 #include "valdoran/properties.hpp"
+#include "valdoran/show.hpp"
+#include "valdoran/text_access.hpp"
 // std::format support, where the standard library has <format>.
 #include "valdoran/detail/std_format.hpp"
 
@@ -65,10 +70,33 @@ using valdoran::operator--;
 using valdoran::swap;
 }  // namespace valdoran
 
+// Descriptions of owners: the loop, access by name, an owner shown whole.
+export namespace valdoran {
+using valdoran::access_status;
+using valdoran::for_each_property;
+using valdoran::is_described_v;
+using valdoran::is_property_v;
+using valdoran::is_readable_v;
+using valdoran::is_writable_v;
+using valdoran::property_names;
+using valdoran::read;
+using valdoran::read_text;
+using valdoran::show;
+using valdoran::shown;
+using valdoran::to_string;
+using valdoran::write;
+using valdoran::write_text;
+}  // namespace valdoran
+
 // What the macros name: they expand in the importer's own code.
 export namespace valdoran::detail {
+using valdoran::detail::are_properties;
+using valdoran::detail::count_names;
+using valdoran::detail::description;
 using valdoran::detail::getter_value_t;
+using valdoran::detail::names_differ;
 using valdoran::detail::setter_value_t;
+using valdoran::detail::split_names;
 }  // namespace valdoran::detail
 
 #if defined(__cpp_lib_format)

@@ -23,6 +23,7 @@
 #include <string_view>
 #include <type_traits>
 
+#include "valdoran/described_macros.hpp"
 #include "valdoran/detail/description.hpp"
 #include "valdoran/detail/hints.hpp"
 #include "valdoran/detail/property_kind.hpp"
@@ -193,36 +194,5 @@ access_status write(Owner& owner, std::string_view name, V&& value) {
 }
 
 }  // namespace valdoran
-
-// NOLINTBEGIN(cppcoreguidelines-macro-usage,bugprone-macro-parentheses): a declaration
-// that names the class's own members can only be a macro.
-
-/// Describes the properties `...` of `Owner`, in the order to visit them:
-/// written inside `Owner`, after the properties, in any section (the names
-/// may be private). Each name must be a property of the class (an embedded
-/// one, an owner-pointer one, a `Property<T>` or a class derived from it),
-/// named once. Declares two member functions, a type and a friend, no data.
-#define VALDORAN_DESCRIBE(Owner, ...)                                                              \
-    using valdoran_description_check = decltype(::valdoran::detail::are_properties(__VA_ARGS__));  \
-    static_assert(valdoran_description_check::value,                                               \
-                  "VALDORAN_DESCRIBE: every name must be a property of the class");                \
-    friend struct ::valdoran::detail::description;                                                 \
-    static constexpr auto valdoran_property_names() noexcept {                                     \
-        constexpr auto valdoran_names =                                                            \
-            ::valdoran::detail::split_names<::valdoran::detail::count_names(#__VA_ARGS__)>(        \
-                #__VA_ARGS__);                                                                     \
-        static_assert(::valdoran::detail::names_differ(valdoran_names),                            \
-                      "VALDORAN_DESCRIBE: a property is named twice");                             \
-        return valdoran_names;                                                                     \
-    }                                                                                              \
-    auto valdoran_properties() noexcept {                                                          \
-        static_assert(::std::is_same_v<decltype(this), Owner*>,                                    \
-                      "VALDORAN_DESCRIBE: its first argument must be the class it is written in"); \
-        return [this](auto&& valdoran_visit) VALDORAN_DETAIL_INLINE_LAMBDA -> decltype(auto) {     \
-            return valdoran_visit(__VA_ARGS__);                                                    \
-        };                                                                                         \
-    }                                                                                              \
-    static_assert(true)
-// NOLINTEND(cppcoreguidelines-macro-usage,bugprone-macro-parentheses)
 
 #endif  // VALDORAN_DESCRIBED_HPP

@@ -41,6 +41,7 @@ if(MODE STREQUAL "import")
     # and a macros header that came to include declarations fails here.
     file(MAKE_DIRECTORY "${WORK_DIR}/macros_only/valdoran")
     file(COPY "${include_dir}/valdoran/embedded_macros.hpp"
+        "${include_dir}/valdoran/described_macros.hpp"
         DESTINATION "${WORK_DIR}/macros_only/valdoran")
     file(COPY "${include_dir}/valdoran/detail/hints.hpp"
         DESTINATION "${WORK_DIR}/macros_only/valdoran/detail")
@@ -90,6 +91,32 @@ elseif(MODE STREQUAL "names")
     list(SORT names)
     if(NOT "valdoran::Property" IN_LIST names OR NOT "valdoran::swap" IN_LIST names)
         message(FATAL_ERROR "the headers' names were not listed: ${names}")
+    endif()
+    # The listing also gives the template parameters of variable templates
+    # as names of the namespace: what the headers themselves cannot name
+    # through a using-declaration is no name of theirs.
+    set(probe "${unit}namespace probe {\n")
+    string(REGEX MATCHALL "\n" include_lines "${unit}")
+    list(LENGTH include_lines first_line)
+    math(EXPR first_line "${first_line} + 2")
+    foreach(name IN LISTS names)
+        string(APPEND probe "using ${name};\n")
+    endforeach()
+    string(APPEND probe "}  // namespace probe\n")
+    file(WRITE "${WORK_DIR}/probe_headers.cpp" "${probe}")
+    execute_process(COMMAND "${CXX}" ${FLAGS} "-I${include_dir}" -ferror-limit=0 -fsyntax-only
+            "${WORK_DIR}/probe_headers.cpp"
+        ERROR_VARIABLE err RESULT_VARIABLE status)
+    string(REGEX MATCHALL "probe_headers.cpp:[0-9]+:[0-9]+: error" errors "${err}")
+    set(not_names "")
+    foreach(error IN LISTS errors)
+        string(REGEX REPLACE "probe_headers.cpp:([0-9]+):.*" "\\1" line "${error}")
+        math(EXPR index "${line} - ${first_line}")
+        list(GET names ${index} name)
+        list(APPEND not_names "${name}")
+    endforeach()
+    if(not_names)
+        list(REMOVE_ITEM names ${not_names})
     endif()
     set(probe "import valdoran;\nnamespace probe {\n")
     foreach(name IN LISTS names)

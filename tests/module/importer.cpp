@@ -6,12 +6,14 @@
 // not found by argument-dependent lookup, and the expression does not
 // compile.
 
+#include <valdoran/described_macros.hpp>
 #include <valdoran/embedded_macros.hpp>
 
 #include <chrono>
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "../case_report.hpp"
@@ -60,6 +62,8 @@ public:
     valdoran::Property<std::chrono::seconds> Delay{std::chrono::seconds{5}};
 
     [[nodiscard]] double target() const { return my_target; }
+
+    VALDORAN_DESCRIBE(Thermostat, Reading, Target, Mode, Room, Visits);
 };
 
 // Keeps its value within 0 to 100, through the virtual operations.
@@ -115,6 +119,14 @@ int main() {
     }
     unbound.bind(&other);
 
+    Thermostat described;
+    std::string listed;
+    valdoran::for_each_property(described, [&listed](std::string_view name, auto& property) {
+        listed += std::string(name) + (valdoran::is_readable_v<decltype(property)> ? "+" : "-");
+    });
+    const valdoran::access_status port_written = valdoran::write_text(described, "Visits", "8");
+    const valdoran::access_status read_only = valdoran::write(described, "Reading", 5L);
+
     Percent percent{50};
     percent = 120;
     percent -= 5;
@@ -143,6 +155,13 @@ int main() {
         {"explicit conversion", text(static_cast<int>(view.Reading) + 1), "20"},
         {"unbound, then bound", unbound_message + " " + text(unbound.get()),
          "ERROR: Invalid use of the class ROProperty, my_object is not initialized. 19"},
+        {"description listed", listed, "Reading+Target-Mode+Room+Visits+"},
+        {"by name",
+         std::string(valdoran::to_string(port_written)) + ", " +
+             std::string(valdoran::to_string(read_only)),
+         "ok, the property is read-only"},
+        {"shown whole", text(valdoran::show(described)),
+         "{Reading: 19, Target: <write-only>, Mode: \"auto\", Room: \"hall\", Visits: 8}"},
         {"derived value property", text(percent_base) + " " + text(percent_base = -3), "95 0"},
 #if defined(VALDORAN_EXPECT_FORMAT)
         {"std::format", std::format("[{}] [{:>6}] [{:#x}]", view.Room, view.Reading, view.Level),

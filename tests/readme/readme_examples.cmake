@@ -82,7 +82,7 @@ function(valdoran_add_readme_examples readme)
                 set(pending "")
             endif()
         else()
-            if(arg_COMMANDS AND line MATCHES "`(cmake -S [^`]+)`")
+            if(arg_COMMANDS AND line MATCHES "`((cmake -S|meson setup) [^`]+)`")
                 _valdoran_readme_command("${line_number}" sh "${CMAKE_MATCH_1}")
             endif()
             if(pending AND NOT line MATCHES "^[ \t]*$")
@@ -184,6 +184,21 @@ function(_valdoran_readme_command at info body)
     elseif(info STREQUAL "sh" AND body MATCHES "--target docs")
         set(kind docs)
         set(tool doxygen)
+    elseif(info STREQUAL "sh" AND body MATCHES "meson install ")
+        set(kind meson_install)
+        set(tool meson)
+    elseif(info STREQUAL "sh" AND body MATCHES "meson test ")
+        set(kind meson)
+        set(tool meson)
+    elseif(info STREQUAL "sh" AND body MATCHES "modules/valdoran\\.cppm")
+        set(kind module_commands)
+        set(tool clang++-19)
+    elseif(info STREQUAL "cmake" AND body MATCHES "COMPONENTS module")
+        # It needs an install that carries the module, which only a build
+        # with CMake's module support makes; consumer.module_find_package
+        # builds the same in such a build (the gates' newer CMakes).
+        message(STATUS "README command at line ${at}: not run here, consumer.module_find_package covers it")
+        return()
     elseif(info STREQUAL "cmake" AND body MATCHES "find_package\\(valdoran")
         set(kind find_package)
     elseif(info STREQUAL "cmake" AND body MATCHES "FetchContent_Declare\\(")
@@ -204,11 +219,18 @@ function(_valdoran_readme_command at info body)
     set(command_file "${out_dir}/command_line_${at}.txt")
     _valdoran_write_if_changed("${command_file}" "${body}")
     set(commands_dir "${out_dir}/commands")
+    # The Meson install has a HOME of its own, so that it and the CMake
+    # install, which run at once, cannot meet.
+    set(home home)
+    if(kind STREQUAL "meson_install")
+        set(home home-meson)
+    endif()
     add_test(NAME readme.command.${kind}
         COMMAND ${CMAKE_COMMAND} -DKIND=${kind} -DCOMMAND_FILE=${command_file}
             -DSOURCE_DIR=${PROJECT_SOURCE_DIR} -DWORK_DIR=${commands_dir}/${kind}
-            -DHOME_DIR=${commands_dir}/home
+            -DHOME_DIR=${commands_dir}/${home}
             -DUSER_SOURCE=${PROJECT_SOURCE_DIR}/tests/consumer/user_class.cpp
+            -DMODULE_USER_SOURCE=${PROJECT_SOURCE_DIR}/tests/module/importer.cpp
             -DTRANSCRIPT=${PROJECT_SOURCE_DIR}/tests/expected_transcript.txt
             -DCI_SCRIPT=${PROJECT_SOURCE_DIR}/.ci/run
             -P "${CMAKE_CURRENT_FUNCTION_LIST_DIR}/run_readme_command.cmake")

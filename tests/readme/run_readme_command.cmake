@@ -7,6 +7,7 @@
 #   SOURCE_DIR: the source tree; WORK_DIR: this kind's folder, emptied first
 #   HOME_DIR: the HOME that the install command and its users share
 #   USER_SOURCE: the program that stands for your_file.cpp
+#   MODULE_USER_SOURCE: the one that stands for it where it imports the module
 #   TRANSCRIPT: what the demonstration prints; CI_SCRIPT: .ci/run
 
 cmake_minimum_required(VERSION 3.16)
@@ -117,6 +118,20 @@ elseif(KIND STREQUAL "install" OR KIND STREQUAL "package" OR KIND STREQUAL "docs
     elseif(KIND STREQUAL "docs" AND NOT EXISTS "${source}/build/docs/html/index.html")
         message(FATAL_ERROR "no API reference written:\n${output}")
     endif()
+elseif(KIND STREQUAL "meson" OR KIND STREQUAL "meson_install")
+    copy_source("${source}")
+    run_shell("${source}" "${command}")
+    if(KIND STREQUAL "meson_install" AND NOT EXISTS "${HOME_DIR}/.local/include/valdoran/properties.hpp")
+        message(FATAL_ERROR "nothing installed under ${HOME_DIR}/.local:\n${output}")
+    endif()
+elseif(KIND STREQUAL "module_commands")
+    # Run from the source tree, as the commands name its files; the importer
+    # includes the tests' report helper from the folder above it.
+    copy_source("${source}")
+    configure_file("${MODULE_USER_SOURCE}" "${source}/your_file.cpp" COPYONLY)
+    get_filename_component(tests_dir "${MODULE_USER_SOURCE}" DIRECTORY)
+    configure_file("${tests_dir}/../case_report.hpp" "${WORK_DIR}/case_report.hpp" COPYONLY)
+    run_shell("${source}" "${command}\n./a.out")
 elseif(KIND STREQUAL "pkg_config")
     configure_file("${USER_SOURCE}" "${WORK_DIR}/your_file.cpp" COPYONLY)
     run_shell("${WORK_DIR}" "${command} && ./a.out")

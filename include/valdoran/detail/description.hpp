@@ -7,6 +7,7 @@
 #include <string_view>
 #include <type_traits>
 
+#include "valdoran/described_macros.hpp"
 #include "valdoran/detail/hints.hpp"
 #include "valdoran/detail/property_kind.hpp"
 
@@ -15,18 +16,7 @@
 
 namespace valdoran::detail {
 
-// NOLINTBEGIN(cppcoreguidelines-macro-usage): the refusals' text, in one place, and a hint.
-// The library's lambdas are inlined as its functions are (VALDORAN_INLINE):
-// a loop over a description must compile to the accesses written out, and
-// clang would otherwise keep a lambda over a large value type's accesses
-// out of line. (g++ takes no `artificial` on a lambda.)
-#if defined(__clang__)
-#define VALDORAN_DETAIL_INLINE_LAMBDA __attribute__((always_inline, nodebug))
-#elif defined(__GNUC__)
-#define VALDORAN_DETAIL_INLINE_LAMBDA __attribute__((always_inline))
-#else
-#define VALDORAN_DETAIL_INLINE_LAMBDA
-#endif
+// NOLINTBEGIN(cppcoreguidelines-macro-usage): the refusals' text, in one place.
 #define VALDORAN_DETAIL_NOT_DESCRIBED \
     "valdoran: this class has no VALDORAN_DESCRIBE(Class, Name, ...) of its properties"
 #define VALDORAN_DETAIL_CONST_OWNER "valdoran: this owner is const, so it cannot be written"
