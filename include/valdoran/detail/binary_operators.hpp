@@ -72,13 +72,16 @@ struct any_operand {};
         U, Argument, std::void_t<decltype(declval<U>().operator op(declval<Argument>()))>> = true; \
     template <typename U, typename P>                                                              \
     constexpr bool left_member_wins_##name() {                                                     \
-        if constexpr (!std::is_class_v<remove_cvref_t<U>>) {                                       \
-            return false;                                                                          \
-        } else if constexpr (has_member_##name##_v<U, const any_operand&> ||                       \
-                             !has_member_##name##_v<U, view_t<read_t<P>>>) {                       \
-            return has_member_##name##_v<U, const P&>;                                             \
+        if constexpr (std::is_class_v<remove_cvref_t<U>>) {                                        \
+            /* A member for the value only is not for the property: the operator below reads. */   \
+            if constexpr (has_member_##name##_v<U, const any_operand&> ||                          \
+                          !has_member_##name##_v<U, view_t<read_t<P>>>) {                          \
+                return has_member_##name##_v<U, const P&>;                                         \
+            } else {                                                                               \
+                return false;                                                                      \
+            }                                                                                      \
         } else {                                                                                   \
-            return false; /* a member for the value only, which the operator below reads for */    \
+            return false;                                                                          \
         }                                                                                          \
     }                                                                                              \
     }                                                                                              \
