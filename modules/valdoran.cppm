@@ -18,7 +18,7 @@ module;
 #include "valdoran/show.hpp"
 #include "valdoran/text_access.hpp"
 // std::format support, where the standard library has <format>.
-#include "valdoran/detail/std_format.hpp"
+#include "valdoran/std_format.hpp"
 
 export module valdoran;
 

@@ -1,8 +1,8 @@
 # Preprocesses a unit that includes only the library and a baseline unit of
 # the standard headers the library cannot do without (from C++20 on, also
-# <version>, and <format> where it exists), with the build's own
-# compiler and flags. Fails when the library pulls in any standard header
-# beyond the baseline's; prints both sizes, in lines and bytes.
+# <version>), with the given compiler and flags. Fails when the library pulls
+# in any standard header beyond the baseline's, <format> in any standard
+# mode included; prints both sizes, in lines and bytes.
 #   CXX, FLAGS (a list), INCLUDE_DIR, WORK_DIR
 
 cmake_minimum_required(VERSION 3.16)
@@ -17,10 +17,8 @@ set(baseline_source [=[
 #include <version>
 #endif
 #endif
-#ifdef __cpp_lib_format
-#include <format>
-#endif
 ]=])
+file(MAKE_DIRECTORY "${WORK_DIR}")
 file(WRITE "${WORK_DIR}/baseline.cpp" "${baseline_source}")
 file(WRITE "${WORK_DIR}/library.cpp" "#include <valdoran/properties.hpp>\n")
 

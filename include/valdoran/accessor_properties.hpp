@@ -97,7 +97,7 @@ public:
     VALDORAN_DETAIL_READ_MEMBERS(ROProperty)
 
     /// A read-only property takes no write: refused at compile time.
-    template <typename U, typename = typename detail::other_than<ROProperty, U>::type>
+    template <typename U, typename = std::enable_if_t<!detail::is_self_v<ROProperty, U>>>
     // NOLINTNEXTLINE(misc-unconventional-assign-operator,cppcoreguidelines-c-copy-assignment-signature)
     void operator=(U&& /*value*/) {
         static_assert(detail::always_false_v<U>, VALDORAN_DETAIL_READ_ONLY);
@@ -118,7 +118,9 @@ private:
     // clang-format on
 
     // A template, so that it is instantiated, and described in the debug
-    // information, only where an operator reads the property.
+    // information, only where an operator reads the property. It calls the
+    // getter itself, rather than through `get()`, unless the result must be
+    // converted to `T`: a layer less for the optimiser to simplify.
     friend struct detail::access;
     template <int = 0>
     [[nodiscard]] VALDORAN_INLINE decltype(auto) read() const {
@@ -128,6 +130,11 @@ private:
             }
             return static_cast<detail::view_t<T>>(
                 (static_cast<decltype(detail::class_of(Getter))>(my_object)->*Getter)());
+        } else if constexpr (detail::reads_as_is_v<T, Getter>) {
+            if (VALDORAN_UNLIKELY(my_object == nullptr)) {
+                detail::throw_unbound(detail::read_only_unbound_message);
+            }
+            return (static_cast<decltype(detail::class_of(Getter))>(my_object)->*Getter)();
         } else {
             return get();
         }
@@ -176,7 +183,7 @@ public:
     /// rvalue is moved into a setter that takes `T` by value or by `T&&`.
     /// \throws std::logic_error if the property is not bound; the owner is then untouched.
     template <typename V = detail::remove_cvref_t<T>,
-              typename = typename detail::write_from<WOProperty, V>::type>
+              typename = std::enable_if_t<detail::writes_v<WOProperty, T, V>>>
     VALDORAN_INLINE void set(V&& value) {
         if (VALDORAN_UNLIKELY(my_object == nullptr)) {
             detail::throw_unbound(detail::write_only_unbound_message);
@@ -188,7 +195,7 @@ public:
     /// Writes the property: the same as `set(value)`. Returns the property,
     /// as nothing can read it.
     template <typename V = detail::remove_cvref_t<T>,
-              typename = typename detail::write_from<WOProperty, V>::type>
+              typename = std::enable_if_t<detail::writes_v<WOProperty, T, V>>>
     VALDORAN_INLINE WOProperty& operator=(V&& value) {
         if (VALDORAN_UNLIKELY(my_object == nullptr)) {
             detail::throw_unbound(detail::write_only_unbound_message);
@@ -258,7 +265,7 @@ public:
     /// value goes as it came: an rvalue is moved into a setter that takes `T`
     /// by value or by `T&&`. Another property of this type is read first.
     template <typename V = detail::remove_cvref_t<T>,
-              typename = typename detail::read_write_from<RWProperty, V>::type>
+              typename = std::enable_if_t<detail::read_writes_v<RWProperty, T, V>>>
     VALDORAN_INLINE set_result_type set(V&& value) {
         return (static_cast<decltype(detail::class_of(Setter))>(my_object)->*Setter)(
             static_cast<detail::passed_t<Setter, T, V>>(static_cast<V&&>(value)));
@@ -269,7 +276,7 @@ public:
     /// another read-write property of this type (`a.Name = b.Name`): one read
     /// of it, then one write of this one.
     template <typename V = detail::remove_cvref_t<T>,
-              typename = typename detail::read_write_from<RWProperty, V>::type>
+              typename = std::enable_if_t<detail::read_writes_v<RWProperty, T, V>>>
     // NOLINTNEXTLINE(misc-unconventional-assign-operator,cppcoreguidelines-c-copy-assignment-signature)
     VALDORAN_INLINE set_result_type operator=(V&& value) {
         return (static_cast<decltype(detail::class_of(Setter))>(my_object)->*Setter)(
@@ -301,13 +308,17 @@ private:
     // clang-format on
 
     // A template, so that it is instantiated, and described in the debug
-    // information, only where an operator reads the property.
+    // information, only where an operator reads the property. It calls the
+    // getter itself, rather than through `get()`, unless the result must be
+    // converted to `T`: a layer less for the optimiser to simplify.
     friend struct detail::access;
     template <int = 0>
     [[nodiscard]] VALDORAN_INLINE decltype(auto) read() const {
         if constexpr (detail::reads_in_place_v<T, Getter>) {
             return static_cast<detail::view_t<T>>(
                 (static_cast<decltype(detail::class_of(Getter))>(my_object)->*Getter)());
+        } else if constexpr (detail::reads_as_is_v<T, Getter>) {
+            return (static_cast<decltype(detail::class_of(Getter))>(my_object)->*Getter)();
         } else {
             return get();
         }

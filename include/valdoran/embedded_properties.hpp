@@ -104,7 +104,7 @@ public:
     VALDORAN_DETAIL_READ_MEMBERS(EmbeddedROProperty)
 
     /// A read-only property takes no write: refused at compile time.
-    template <typename U, typename = typename detail::other_than<EmbeddedROProperty, U>::type>
+    template <typename U, typename = std::enable_if_t<!detail::is_self_v<EmbeddedROProperty, U>>>
     // NOLINTNEXTLINE(misc-unconventional-assign-operator,cppcoreguidelines-c-copy-assignment-signature)
     void operator=(U&& /*value*/) {
         static_assert(detail::always_false_v<U>, VALDORAN_DETAIL_READ_ONLY);
@@ -121,13 +121,17 @@ private:
     // clang-format on
 
     // A template, so that it is instantiated, and described in the debug
-    // information, only where an operator reads the property.
+    // information, only where an operator reads the property. It calls the
+    // getter itself unless the result must be converted to `T`.
     friend struct detail::access;
     template <int = 0>
     [[nodiscard]] VALDORAN_INLINE decltype(auto) read() const {
         if constexpr (detail::reads_in_place_v<T, Getter>) {
             return static_cast<detail::view_t<T>>((
                 static_cast<decltype(detail::class_of(Getter))>(VALDORAN_DETAIL_OWNER)->*Getter)());
+        } else if constexpr (detail::reads_as_is_v<T, Getter>) {
+            return (
+                static_cast<decltype(detail::class_of(Getter))>(VALDORAN_DETAIL_OWNER)->*Getter)();
         } else {
             return get();
         }
@@ -158,7 +162,7 @@ public:
     /// Calls the setter on the owner with `value`, which goes as it came: an
     /// rvalue is moved into a setter that takes `T` by value or by `T&&`.
     template <typename V = detail::remove_cvref_t<T>,
-              typename = typename detail::write_from<EmbeddedWOProperty, V>::type>
+              typename = std::enable_if_t<detail::writes_v<EmbeddedWOProperty, T, V>>>
     VALDORAN_INLINE void set(V&& value) {
         (void)(static_cast<decltype(detail::class_of(Setter))>(VALDORAN_DETAIL_OWNER)->*Setter)(
             static_cast<detail::passed_t<Setter, T, V>>(static_cast<V&&>(value)));
@@ -167,7 +171,7 @@ public:
     /// Writes the property: the same as `set(value)`. Returns the property,
     /// as nothing can read it.
     template <typename V = detail::remove_cvref_t<T>,
-              typename = typename detail::write_from<EmbeddedWOProperty, V>::type>
+              typename = std::enable_if_t<detail::writes_v<EmbeddedWOProperty, T, V>>>
     VALDORAN_INLINE EmbeddedWOProperty& operator=(V&& value) {
         (void)(static_cast<decltype(detail::class_of(Setter))>(VALDORAN_DETAIL_OWNER)->*Setter)(
             static_cast<detail::passed_t<Setter, T, V>>(static_cast<V&&>(value)));
@@ -224,7 +228,7 @@ public:
     /// Calls the setter on the owner with `value` and returns its result, as
     /// `RWProperty::set` does.
     template <typename V = detail::remove_cvref_t<T>,
-              typename = typename detail::read_write_from<EmbeddedRWProperty, V>::type>
+              typename = std::enable_if_t<detail::read_writes_v<EmbeddedRWProperty, T, V>>>
     VALDORAN_INLINE set_result_type set(V&& value) {
         return (static_cast<decltype(detail::class_of(Setter))>(VALDORAN_DETAIL_OWNER)->*Setter)(
             static_cast<detail::passed_t<Setter, T, V>>(static_cast<V&&>(value)));
@@ -233,7 +237,7 @@ public:
     /// Writes the property, as `RWProperty`'s `=` does: from another property
     /// of this type (`a.Name = b.Name`), one read of it and one write of this.
     template <typename V = detail::remove_cvref_t<T>,
-              typename = typename detail::read_write_from<EmbeddedRWProperty, V>::type>
+              typename = std::enable_if_t<detail::read_writes_v<EmbeddedRWProperty, T, V>>>
     // NOLINTNEXTLINE(misc-unconventional-assign-operator,cppcoreguidelines-c-copy-assignment-signature)
     VALDORAN_INLINE set_result_type operator=(V&& value) {
         return (static_cast<decltype(detail::class_of(Setter))>(VALDORAN_DETAIL_OWNER)->*Setter)(
@@ -260,13 +264,17 @@ private:
     // clang-format on
 
     // A template, so that it is instantiated, and described in the debug
-    // information, only where an operator reads the property.
+    // information, only where an operator reads the property. It calls the
+    // getter itself unless the result must be converted to `T`.
     friend struct detail::access;
     template <int = 0>
     [[nodiscard]] VALDORAN_INLINE decltype(auto) read() const {
         if constexpr (detail::reads_in_place_v<T, Getter>) {
             return static_cast<detail::view_t<T>>((
                 static_cast<decltype(detail::class_of(Getter))>(VALDORAN_DETAIL_OWNER)->*Getter)());
+        } else if constexpr (detail::reads_as_is_v<T, Getter>) {
+            return (
+                static_cast<decltype(detail::class_of(Getter))>(VALDORAN_DETAIL_OWNER)->*Getter)();
         } else {
             return get();
         }

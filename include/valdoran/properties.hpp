@@ -3,10 +3,11 @@
 #define VALDORAN_PROPERTIES_HPP
 
 // Every property kind: the value property, the accessor properties bound by
-// a pointer, and the embedded accessor properties that store nothing.
+// a pointer, and the embedded accessor properties that store nothing. Only
+// light standard headers, in every standard mode: std::format support is
+// valdoran/std_format.hpp, as {fmt} support is valdoran/fmt.hpp.
 
 #include "valdoran/accessor_properties.hpp"
-#include "valdoran/detail/std_format.hpp"
 #include "valdoran/embedded_properties.hpp"
 #include "valdoran/property.hpp"
 #include "valdoran/version.hpp"

@@ -9,9 +9,10 @@
 /// name in the order of its description. A string is quoted (with `"` and
 /// `\` escaped), a `bool` is `true` or `false`, a described value is shown
 /// the same way, nested, and any other value is written with `<<`; a
-/// write-only property is marked. `std::format` takes it where the standard
-/// library has `<format>`, and {fmt} with valdoran/fmt.hpp, with the options
-/// of a string: `std::format("{:>40}", valdoran::show(thermostat))`.
+/// write-only property is marked. `std::format` takes it with
+/// valdoran/std_format.hpp, where the standard library has `<format>`, and
+/// {fmt} with valdoran/fmt.hpp, with the options of a string:
+/// `std::format("{:>40}", valdoran::show(thermostat))`.
 
 #include <iomanip>
 #include <ostream>
@@ -24,16 +25,6 @@
 #include "valdoran/detail/property_kind.hpp"
 #include "valdoran/detail/text_streams.hpp"
 #include "valdoran/detail/type_helpers.hpp"
-
-#if defined(__has_include) && \
-    (__cplusplus >= 202002L || (defined(_MSVC_LANG) && _MSVC_LANG >= 202002L))
-#if __has_include(<version>)
-#include <version>
-#endif
-#endif
-#if defined(__cpp_lib_format)
-#include <format>
-#endif
 
 namespace valdoran {
 
@@ -119,19 +110,5 @@ std::string to_string(const shown<Owner>& owner) {
 }
 
 }  // namespace valdoran
-
-#if defined(__cpp_lib_format)
-/// Formats a shown owner as its text, with the options of a string:
-/// `std::format("{:>40}", valdoran::show(owner))`.
-template <typename Owner>
-struct std::formatter<valdoran::shown<Owner>, char> : std::formatter<std::string_view, char> {
-    /// Writes the text `<<` prints.
-    template <typename FormatContext>
-    auto format(const valdoran::shown<Owner>& owner, FormatContext& context) const {
-        const std::string text = valdoran::to_string(owner);
-        return std::formatter<std::string_view, char>::format(text, context);
-    }
-};
-#endif
 
 #endif  // VALDORAN_SHOW_HPP

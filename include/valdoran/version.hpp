@@ -10,7 +10,7 @@
 // NOLINTBEGIN(cppcoreguidelines-macro-usage): usable in #if, so macros.
 
 /// The major version: changes when a change may break existing users.
-#define VALDORAN_VERSION_MAJOR 1
+#define VALDORAN_VERSION_MAJOR 2
 
 /// The minor version: changes when features are added compatibly.
 #define VALDORAN_VERSION_MINOR 0

@@ -23,8 +23,10 @@
 #endif
 
 #if defined(VALDORAN_TEST_WITH_STD_FORMAT)
+#include "valdoran/std_format.hpp"
+
 #if !defined(__cpp_lib_format)
-#error "the build has <format>, so valdoran/show.hpp must have its formatter"
+#error "the build has <format>, so valdoran/std_format.hpp must have its formatter"
 #endif
 #include <format>
 #endif

@@ -1,14 +1,16 @@
-// std::format takes every readable property and hands the
-// format options to the value type's own formatter. Built only where the
-// standard library has <format>.
+// std::format takes every readable property through valdoran/std_format.hpp
+// and hands the format options to the value type's own formatter. Built only
+// where the standard library has <format>.
 
-#include "formatted_owner.hpp"
+#include "valdoran/std_format.hpp"
 
 #include <cstdio>
 #include <format>
 #include <string>
 #include <string_view>
 #include <type_traits>
+
+#include "formatted_owner.hpp"
 
 #if !defined(__cpp_lib_format)
 #error "this test is configured only where the standard library has <format>"

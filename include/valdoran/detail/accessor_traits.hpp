@@ -2,6 +2,7 @@
 #ifndef VALDORAN_DETAIL_ACCESSOR_TRAITS_HPP
 #define VALDORAN_DETAIL_ACCESSOR_TRAITS_HPP
 
+#include <cstddef>
 #include <type_traits>
 
 #include "valdoran/detail/type_helpers.hpp"
@@ -179,55 +180,105 @@ template <typename T, auto Getter>
 inline constexpr bool reads_in_place_v = std::is_reference_v<getter_result_t<Getter>>&&
     std::is_same_v<remove_cvref_t<getter_result_t<Getter>>, remove_cvref_t<T>>;
 
+/// Whether a read can hand on the getter's own result, a `T` by value, with
+/// no conversion to make.
+template <typename T, auto Getter>
+inline constexpr bool reads_as_is_v = std::is_same_v<getter_result_t<Getter>, T>;
+
 /// What a read-write `set` hands back: nothing for a setter that returns
 /// nothing; otherwise `T`, or a copy where `T` is a reference that the
-/// setter's result could not stand for.
-template <typename T, auto Setter, typename Result = typename shape_t<Setter>::result>
-using set_result_t =
-    std::conditional_t<std::is_void_v<Result>, void,
-                       std::conditional_t<!std::is_reference_v<T> || refers_in_place_v<T, Result>,
-                                          T, remove_cvref_t<T>>>;
+/// setter's result could not stand for. Each case a specialisation, so that
+/// only the one that applies is worked out.
+template <typename T, typename Result, bool = std::is_void_v<Result>, bool = std::is_reference_v<T>>
+struct set_result {
+    using type = T;
+};
 
-/// Whether `V` may be written to a property of value type `T` that is not
-/// `Self`: any value that converts to `T`, and any other property that reads
-/// as one. `Self` itself is assigned by the kind's own assignments.
-/// (A `Self` is told apart before any conversion is asked about: an owner
-/// asks it of each property, for its own assignments, and whether a property
-/// converts to a `std::string` is costly to work out.)
-template <typename Self, typename T, typename V, bool = std::is_same_v<remove_cvref_t<V>, Self>>
+template <typename T, typename Result, bool IsReference>
+struct set_result<T, Result, true, IsReference> {
+    using type = void;
+};
+
+template <typename T, typename Result>
+struct set_result<T, Result, false, true> {
+    using type = std::conditional_t<refers_in_place_v<T, Result>, T, remove_cvref_t<T>>;
+};
+
+template <typename T, auto Setter>
+using set_result_t = typename set_result<T, typename shape_t<Setter>::result>::type;
+
+// Whether `V` may be written to a property of value type `T` that is not
+// `Self`: any value that converts to `T`, and any other property that reads
+// as one. `Self` itself is assigned by the kind's own assignments. `Self` is
+// told apart by the form of `V` alone (`V` is deduced from a `V&&`), before
+// any conversion is asked about: an owner asks it of each property for its
+// own assignments, and whether a property converts to a `std::string` is
+// costly to work out.
+template <typename Self, typename T, typename V>
 inline constexpr bool writes_v = converts_v<V&&, remove_cvref_t<T>>;
 
+// NOLINTBEGIN(cppcoreguidelines-macro-usage,bugprone-macro-parentheses): one form of `V` each.
+#define VALDORAN_DETAIL_SELF_FORMS(apply) \
+    apply(Self&) apply(const Self&) apply(Self) apply(const Self)
+#define VALDORAN_DETAIL_NOT_WRITTEN(form) \
+    template <typename Self, typename T>  \
+    inline constexpr bool writes_v<Self, T, form> = false;
+VALDORAN_DETAIL_SELF_FORMS(VALDORAN_DETAIL_NOT_WRITTEN)
+#undef VALDORAN_DETAIL_NOT_WRITTEN
+
+/// `writes_v` of the read-write `Self`: also another `Self` (`a.Name =
+/// b.Name`), read first; not a const one, nor one about to be moved from.
 template <typename Self, typename T, typename V>
-inline constexpr bool writes_v<Self, T, V, true> = false;
+inline constexpr bool read_writes_v = writes_v<Self, T, V>;
 
-// What the write members are declared with: each has a `type` only where the
-// write exists. Class templates rather than aliases, so that declaring a
-// property type, which substitutes into the members' declarations, works out
-// nothing of them: they are worked out only where a write is made.
+template <typename Self, typename T>
+inline constexpr bool read_writes_v<Self, T, Self&> = true;
 
-/// A `V` written to `Self`.
-template <typename Self, typename V>
-struct write_from : std::enable_if<writes_v<Self, typename Self::value_type, V>> {};
-
-/// A `V` written to the read-write `Self`: also another `Self`, read first.
-template <typename Self, typename V>
-struct read_write_from
-    : std::enable_if<writes_v<Self, typename Self::value_type, V> || std::is_same_v<V, Self&>> {};
-
-/// A `U` that is not a `Self`, which a read-only `Self` refuses to take.
+/// Whether a `U` (deduced from a `U&&`) is a `Self`, which a read-only
+/// `Self` assigns as such rather than refuses.
 template <typename Self, typename U>
-struct other_than : std::enable_if<!std::is_same_v<remove_cvref_t<U>, Self>> {};
+inline constexpr bool is_self_v = false;
 
-/// How a written value `V` reaches `Setter`: as it came where the setter
-/// takes it so, which moves an rvalue and lets the setter bind or copy an
-/// lvalue, as the hand-written call would (an array, a string literal say,
-/// as the pointer it decays to); otherwise made a `T` first (an lvalue into a
-/// setter that takes only a `T&&` gets a copy). A type to `static_cast` to,
-/// so that a debug build calls nothing for it.
+#define VALDORAN_DETAIL_IS_SELF(form) \
+    template <typename Self>          \
+    inline constexpr bool is_self_v<Self, form> = true;
+VALDORAN_DETAIL_SELF_FORMS(VALDORAN_DETAIL_IS_SELF)
+#undef VALDORAN_DETAIL_IS_SELF
+#undef VALDORAN_DETAIL_SELF_FORMS
+// NOLINTEND(cppcoreguidelines-macro-usage,bugprone-macro-parentheses)
+
+// How a written value `V` reaches a setter that takes an `Argument`: as it
+// came where the setter takes it so, which moves an rvalue and lets the
+// setter bind or copy an lvalue, as the hand-written call would (an array, a
+// string literal say, as the pointer it decays to); otherwise made a `T`
+// first (an lvalue into a setter that takes only a `T&&` gets a copy). Each
+// case a specialisation, so that only the one that applies is worked out.
+template <typename T, typename V, bool Converts>
+struct passed {
+    using type = V&&;
+};
+
+template <typename T, typename V>
+struct passed<T, V, false> {
+    using type = remove_cvref_t<T>;
+};
+
+// NOLINTBEGIN(cppcoreguidelines-avoid-c-arrays,hicpp-avoid-c-arrays,modernize-avoid-c-arrays)
+template <typename T, typename Element, std::size_t Size>
+struct passed<T, Element (&)[Size], true> {
+    using type = Element*;
+};
+
+template <typename T, typename Element, std::size_t Size>
+struct passed<T, Element[Size], true> {
+    using type = Element*;
+};
+// NOLINTEND(cppcoreguidelines-avoid-c-arrays,hicpp-avoid-c-arrays,modernize-avoid-c-arrays)
+
+/// The type a written value `V` is passed to `Setter` as (see `passed`). A
+/// type to `static_cast` to, so that a debug build calls nothing for it.
 template <auto Setter, typename T, typename V>
-using passed_t = std::conditional_t<
-    !converts_v<V&&, setter_argument_t<Setter>>, remove_cvref_t<T>,
-    std::conditional_t<std::is_array_v<std::remove_reference_t<V>>, std::decay_t<V>, V&&>>;
+using passed_t = typename passed<T, V, converts_v<V&&, setter_argument_t<Setter>>>::type;
 
 }  // namespace valdoran::detail
 

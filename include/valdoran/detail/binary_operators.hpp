@@ -23,7 +23,10 @@
 // own member, which takes an operand of any type, not a comparison. A member
 // that takes only the value (`Tracked::operator<`, a stream's `<<` for an
 // int) is not for the property: there the operator below reads in place, as
-// the member reached through the conversion would not.
+// the member reached through the conversion would not. The member is looked
+// for with the property itself last: with a stream on the left, that asks
+// for a conversion of the property to each of the stream's `<<`, the most
+// costly question of the three, which the value's answer makes needless.
 //
 // They are declared once for all property kinds, not as friends of each
 // one: a friend per property type would make every new property type pay
@@ -41,18 +44,27 @@ using property_and_value_t =
 template <typename P, typename Q>
 using two_properties_t = std::enable_if_t<is_property_v<P> && is_property_v<Q>, int>;
 
-template <typename U, typename P, bool LeftMemberWins>
-using value_and_property_t =
-    std::enable_if_t<is_property_v<P> && !is_property_v<remove_cvref_t<U>> && !LeftMemberWins, int>;
-
 // An operand that no member operator takes unless it takes anything.
 struct any_operand {};
 
 }  // namespace detail
 
 // NOLINTBEGIN(cppcoreguidelines-macro-usage,bugprone-macro-parentheses): sixteen operators.
+//
+// What an operator gives is worked out in a class template of the two
+// operand types (`name##_result`), not in each operator's own signature:
+// properties of one value type share it, so that `name == "x"` on a hundred
+// string properties resolves `std::string == const char*` once for the
+// signatures, not a hundred times. A value on the left is asked about its
+// member operators only once the right operand is known to be a property.
 #define VALDORAN_DETAIL_BINARY(op, name)                                                           \
     namespace detail {                                                                             \
+    template <typename L, typename R, typename = void>                                             \
+    struct name##_result {};                                                                       \
+    template <typename L, typename R>                                                              \
+    struct name##_result<L, R, std::void_t<decltype(declval<L>() op declval<R>())>> {              \
+        using type = decltype(declval<L>() op declval<R>());                                       \
+    };                                                                                             \
     template <typename U, typename Argument, typename = void>                                      \
     inline constexpr bool has_member_##name##_v = false;                                           \
     template <typename U, typename Argument>                                                       \
@@ -60,29 +72,33 @@ struct any_operand {};
         U, Argument, std::void_t<decltype(declval<U>().operator op(declval<Argument>()))>> = true; \
     template <typename U, typename P>                                                              \
     constexpr bool left_member_wins_##name() {                                                     \
-        if constexpr (is_property_v<P> && std::is_class_v<remove_cvref_t<U>> &&                    \
-                      has_member_##name##_v<U, const P&>) {                                        \
-            return has_member_##name##_v<U, const any_operand&> ||                                 \
-                   !has_member_##name##_v<U, view_t<read_t<P>>>;                                   \
+        if constexpr (std::is_class_v<remove_cvref_t<U>>) {                                        \
+            /* A member for the value only is not for the property: the operator below reads. */   \
+            if constexpr (has_member_##name##_v<U, const any_operand&> ||                          \
+                          !has_member_##name##_v<U, view_t<read_t<P>>>) {                          \
+                return has_member_##name##_v<U, const P&>;                                         \
+            } else {                                                                               \
+                return false;                                                                      \
+            }                                                                                      \
         } else {                                                                                   \
             return false;                                                                          \
         }                                                                                          \
     }                                                                                              \
     }                                                                                              \
     template <typename P, typename U, detail::property_and_value_t<P, U> = 0>                      \
-    VALDORAN_INLINE auto operator op(const P& property, U&& value)                                 \
-        ->decltype(detail::declval<detail::read_t<P>>() op detail::declval<U>()) {                 \
+    VALDORAN_INLINE typename detail::name##_result<detail::read_t<P>, U>::type operator op(        \
+        const P& property, U&& value) {                                                            \
         return detail::access::read(property) op static_cast<U&&>(value);                          \
     }                                                                                              \
-    template <typename U, typename P,                                                              \
-              detail::value_and_property_t<U, P, detail::left_member_wins_##name<U, P>()> = 0>     \
-    VALDORAN_INLINE auto operator op(U&& value, const P& property)                                 \
-        ->decltype(detail::declval<U>() op detail::declval<detail::read_t<P>>()) {                 \
+    template <typename U, typename P, detail::property_and_value_t<P, U> = 0,                      \
+              std::enable_if_t<!detail::left_member_wins_##name<U, P>(), int> = 0>                 \
+    VALDORAN_INLINE typename detail::name##_result<U, detail::read_t<P>>::type operator op(        \
+        U&& value, const P& property) {                                                            \
         return static_cast<U&&>(value) op detail::access::read(property);                          \
     }                                                                                              \
     template <typename P, typename Q, detail::two_properties_t<P, Q> = 0>                          \
-    VALDORAN_INLINE auto operator op(const P& property, const Q& other)                            \
-        ->decltype(detail::declval<detail::read_t<P>>() op detail::declval<detail::read_t<Q>>()) { \
+    VALDORAN_INLINE typename detail::name##_result<detail::read_t<P>, detail::read_t<Q>>::type     \
+    operator op(const P& property, const Q& other) {                                               \
         auto&& left = detail::access::read(property); /* left first, as written */                 \
         return static_cast<decltype(left)&&>(left) op detail::access::read(other);                 \
     }

@@ -55,11 +55,6 @@ struct set_result_of<P, true> {
 template <typename P>
 using set_result_of_t = typename set_result_of<P>::type;
 
-// `Result` where `P` is a property and `Check`, the operation on its value,
-// is well formed (it is `void` then).
-template <typename P, typename Check, typename Result>
-using if_property_t = std::enable_if_t<is_property_v<P> && std::is_void_v<Check>, Result>;
-
 /// Whether `P` is both read and written, refusing it with its message if not.
 template <typename P>
 constexpr bool reads_and_writes() {
@@ -72,9 +67,18 @@ constexpr bool reads_and_writes() {
 
 // NOLINTBEGIN(cppcoreguidelines-macro-usage,bugprone-macro-parentheses): the compound operators and
 // their checks.
-#define VALDORAN_DETAIL_COMPOUND_CHECK(compound)               \
-    decltype(void(detail::declval<detail::plain_value_t<P>&>() \
-                      compound detail::declval<detail::operand_t<U>>()))
+// Whether `value compound operand` is well formed, as a variable template of
+// the two types, which properties of one value type share: worked out once
+// for them all, not in each operator's signature.
+#define VALDORAN_DETAIL_COMPOUND_CHECK(compound, name)                                          \
+    namespace detail {                                                                          \
+    template <typename Value, typename Operand, typename = void>                                \
+    inline constexpr bool name##_applies_v = false;                                             \
+    template <typename Value, typename Operand>                                                 \
+    inline constexpr bool name##_applies_v<                                                     \
+        Value, Operand, std::void_t<decltype(declval<Value&>() compound declval<Operand>())>> = \
+        true;                                                                                   \
+    }
 
 // On arithmetic operands `a op= b` is `a = a op b` converted back to the
 // value type; the conversion is spelled out so that it warns nowhere, as the
@@ -94,11 +98,14 @@ constexpr bool reads_and_writes() {
 
 // `U` defaults to the value type so that a braced list (`p += {1, 2}`) is
 // one. Ten operators, one definition.
-#define VALDORAN_DETAIL_COMPOUND(compound, binary)                                         \
+#define VALDORAN_DETAIL_COMPOUND(compound, binary, name)                                   \
+    VALDORAN_DETAIL_COMPOUND_CHECK(compound, name)                                         \
     template <typename P, typename U = detail::plain_value_t<P>>                           \
     VALDORAN_INLINE auto operator compound(P& property, U&& operand)                       \
-        ->detail::if_property_t<P, VALDORAN_DETAIL_COMPOUND_CHECK(compound),               \
-                                detail::set_result_of_t<P>> {                              \
+        ->std::enable_if_t<                                                                \
+            detail::is_property_v<P> &&                                                    \
+                detail::name##_applies_v<detail::plain_value_t<P>, detail::operand_t<U>>,  \
+            detail::set_result_of_t<P>> {                                                  \
         if constexpr (!detail::reads_and_writes<P>()) {                                    \
             return; /* refused, with the message of reads_and_writes */                    \
         } else {                                                                           \
@@ -113,27 +120,34 @@ constexpr bool reads_and_writes() {
         }                                                                                  \
     }
 
-VALDORAN_DETAIL_COMPOUND(+=, +)
-VALDORAN_DETAIL_COMPOUND(-=, -)
-VALDORAN_DETAIL_COMPOUND(*=, *)
-VALDORAN_DETAIL_COMPOUND(/=, /)
-VALDORAN_DETAIL_COMPOUND(%=, %)
-VALDORAN_DETAIL_COMPOUND(&=, &)
-VALDORAN_DETAIL_COMPOUND(|=, |)
-VALDORAN_DETAIL_COMPOUND(^=, ^)
-VALDORAN_DETAIL_COMPOUND(<<=, <<)
-VALDORAN_DETAIL_COMPOUND(>>=, >>)
+VALDORAN_DETAIL_COMPOUND(+=, +, plus_assign)
+VALDORAN_DETAIL_COMPOUND(-=, -, minus_assign)
+VALDORAN_DETAIL_COMPOUND(*=, *, multiplies_assign)
+VALDORAN_DETAIL_COMPOUND(/=, /, divides_assign)
+VALDORAN_DETAIL_COMPOUND(%=, %, modulus_assign)
+VALDORAN_DETAIL_COMPOUND(&=, &, bit_and_assign)
+VALDORAN_DETAIL_COMPOUND(|=, |, bit_or_assign)
+VALDORAN_DETAIL_COMPOUND(^=, ^, bit_xor_assign)
+VALDORAN_DETAIL_COMPOUND(<<=, <<, shift_left_assign)
+VALDORAN_DETAIL_COMPOUND(>>=, >>, shift_right_assign)
 #undef VALDORAN_DETAIL_COMPOUND
 #undef VALDORAN_DETAIL_COMPOUND_STEP
 #undef VALDORAN_DETAIL_COMPOUND_CHECK
 
-#define VALDORAN_DETAIL_STEP(step)                                                                 \
+#define VALDORAN_DETAIL_STEP(step, name)                                                           \
+    namespace detail {                                                                             \
+    template <typename Value, typename = void>                                                     \
+    inline constexpr bool name##_applies_v = false;                                                \
+    template <typename Value>                                                                      \
+    inline constexpr bool name##_applies_v<Value, std::void_t<decltype(step declval<Value&>())>> = \
+        true;                                                                                      \
+    }                                                                                              \
     /* Prefix: reads, steps the copy, writes it; returns what `set` returned. */                   \
     template <typename P>                                                                          \
     VALDORAN_INLINE auto operator step(P& property)                                                \
-        ->detail::if_property_t<P,                                                                 \
-                                decltype(void(step detail::declval<detail::plain_value_t<P>&>())), \
-                                detail::set_result_of_t<P>> {                                      \
+        ->std::enable_if_t<detail::is_property_v<P> &&                                             \
+                               detail::name##_applies_v<detail::plain_value_t<P>>,                 \
+                           detail::set_result_of_t<P>> {                                           \
         if constexpr (!detail::reads_and_writes<P>()) {                                            \
             return; /* refused, with the message of reads_and_writes */                            \
         } else {                                                                                   \
@@ -145,9 +159,9 @@ VALDORAN_DETAIL_COMPOUND(>>=, >>)
     /* Postfix: as prefix, but returns the value read. */                                          \
     template <typename P>                                                                          \
     VALDORAN_INLINE auto operator step(P& property, int)                                           \
-        ->detail::if_property_t<P,                                                                 \
-                                decltype(void(step detail::declval<detail::plain_value_t<P>&>())), \
-                                detail::plain_value_t<P>> {                                        \
+        ->std::enable_if_t<detail::is_property_v<P> &&                                             \
+                               detail::name##_applies_v<detail::plain_value_t<P>>,                 \
+                           detail::plain_value_t<P>> {                                             \
         if constexpr (detail::reads_and_writes<P>()) {                                             \
             detail::plain_value_t<P> previous = property.get();                                    \
             detail::plain_value_t<P> current = previous;                                           \
@@ -159,8 +173,8 @@ VALDORAN_DETAIL_COMPOUND(>>=, >>)
         }                                                                                          \
     }
 
-VALDORAN_DETAIL_STEP(++)
-VALDORAN_DETAIL_STEP(--)
+VALDORAN_DETAIL_STEP(++, increment)
+VALDORAN_DETAIL_STEP(--, decrement)
 #undef VALDORAN_DETAIL_STEP
 // NOLINTEND(cppcoreguidelines-macro-usage,bugprone-macro-parentheses)
 

@@ -24,17 +24,27 @@ using property_t = std::enable_if_t<is_property_v<P>, int>;
 
 // NOLINTBEGIN(cppcoreguidelines-macro-usage,bugprone-macro-parentheses): four operators, one
 // definition.
-#define VALDORAN_DETAIL_UNARY(op)                             \
-    template <typename P, detail::property_t<P> = 0>          \
-    VALDORAN_INLINE auto operator op(const P& property)       \
-        ->decltype(op detail::declval<detail::read_t<P>>()) { \
-        return op detail::access::read(property);             \
+// What each gives is worked out in a class template of the value read,
+// which properties of one value type share, as for the binary operators.
+#define VALDORAN_DETAIL_UNARY(op, name)                                                  \
+    namespace detail {                                                                   \
+    template <typename Read, typename = void>                                            \
+    struct name##_result {};                                                             \
+    template <typename Read>                                                             \
+    struct name##_result<Read, std::void_t<decltype(op declval<Read>())>> {              \
+        using type = decltype(op declval<Read>());                                       \
+    };                                                                                   \
+    }                                                                                    \
+    template <typename P, detail::property_t<P> = 0>                                     \
+    VALDORAN_INLINE typename detail::name##_result<detail::read_t<P>>::type operator op( \
+        const P& property) {                                                             \
+        return op detail::access::read(property);                                        \
     }
 
-VALDORAN_DETAIL_UNARY(+)
-VALDORAN_DETAIL_UNARY(-)
-VALDORAN_DETAIL_UNARY(!)
-VALDORAN_DETAIL_UNARY(~)
+VALDORAN_DETAIL_UNARY(+, unary_plus)
+VALDORAN_DETAIL_UNARY(-, negate)
+VALDORAN_DETAIL_UNARY(!, logical_not)
+VALDORAN_DETAIL_UNARY(~, bit_not)
 #undef VALDORAN_DETAIL_UNARY
 // NOLINTEND(cppcoreguidelines-macro-usage,bugprone-macro-parentheses)
 

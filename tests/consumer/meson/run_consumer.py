@@ -67,7 +67,7 @@ def subproject(args, work):
 
     # The tracked tree as an archive, left of builds and of git's own files.
     source = Path(args.source_dir)
-    name = "valdoran-1.0.0"
+    name = "valdoran-2.0.0"
     archive = project / "subprojects" / "packagecache" / f"{name}.tar.gz"
 
     def kept(info):
