@@ -334,4 +334,8 @@ private:
         Name {}
 // NOLINTEND(cppcoreguidelines-macro-usage,bugprone-macro-parentheses,bugprone-reserved-identifier)
 
+// The same kinds over accessors that take indices: specializations of the
+// kinds above.
+#include "valdoran/detail/indexed_embedded_properties.hpp"
+
 #endif  // VALDORAN_EMBEDDED_PROPERTIES_HPP

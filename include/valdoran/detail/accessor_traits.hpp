@@ -4,6 +4,7 @@
 
 #include <type_traits>
 
+#include "valdoran/detail/indexed_shape.hpp"
 #include "valdoran/detail/type_helpers.hpp"
 
 namespace valdoran::detail {
@@ -66,11 +67,11 @@ template <auto Setter>
 using setter_argument_t = typename shape_t<Setter>::argument;
 
 // The value type of a property over `Getter`: what it returns, without
-// const or reference; `void` for what is no getter, which the property then
-// refuses with its message.
+// const or reference, also for a getter that takes indices; `void` for what
+// is no getter, which the property then refuses with its message.
 template <auto Getter, bool = shape_t<Getter>::arguments == 0>
 struct getter_value {
-    using type = void;
+    using type = typename indexed_getter_value<decltype(Getter)>::type;
 };
 
 template <auto Getter>
@@ -82,10 +83,11 @@ template <auto Getter>
 using getter_value_t = typename getter_value<Getter>::type;
 
 // The value type of a property over `Setter`: what it takes, without const
-// or reference; `void` for what is no setter.
+// or reference (after the indices of a setter that takes them); `void` for
+// what is no setter.
 template <auto Setter, bool = shape_t<Setter>::arguments == 1>
 struct setter_value {
-    using type = void;
+    using type = typename indexed_setter_value<decltype(Setter)>::type;
 };
 
 template <auto Setter>
@@ -224,10 +226,13 @@ struct other_than : std::enable_if<!std::is_same_v<remove_cvref_t<U>, Self>> {};
 /// as the pointer it decays to); otherwise made a `T` first (an lvalue into a
 /// setter that takes only a `T&&` gets a copy). A type to `static_cast` to,
 /// so that a debug build calls nothing for it.
-template <auto Setter, typename T, typename V>
-using passed_t = std::conditional_t<
-    !converts_v<V&&, setter_argument_t<Setter>>, remove_cvref_t<T>,
+template <typename Argument, typename T, typename V>
+using passed_as_t = std::conditional_t<
+    !converts_v<V&&, Argument>, remove_cvref_t<T>,
     std::conditional_t<std::is_array_v<std::remove_reference_t<V>>, std::decay_t<V>, V&&>>;
+
+template <auto Setter, typename T, typename V>
+using passed_t = passed_as_t<setter_argument_t<Setter>, T, V>;
 
 }  // namespace valdoran::detail
 

@@ -1,0 +1,188 @@
+// SPDX-License-Identifier: BSL-1.0
+#ifndef VALDORAN_DETAIL_INDEXED_ACCESSOR_PROPERTIES_HPP
+#define VALDORAN_DETAIL_INDEXED_ACCESSOR_PROPERTIES_HPP
+
+// The owner-pointer kinds over accessors that take indices: `ROProperty`,
+// `WOProperty` and `RWProperty` over `int get_reg(int) const` and
+// `void set_reg(int, int)` are indexed properties, whose `o.Reg[i]` is an
+// element (detail/indexed_element.hpp). Each is a partial specialization of
+// its kind, chosen by the accessor's type, one per qualification of the
+// member function. Included by valdoran/accessor_properties.hpp after the
+// kinds themselves.
+
+#include <cstddef>
+
+#include "valdoran/detail/hints.hpp"
+#include "valdoran/detail/indexed_element.hpp"
+#include "valdoran/detail/indexed_shape.hpp"
+#include "valdoran/detail/property_kind.hpp"
+#include "valdoran/detail/rebinding.hpp"
+#include "valdoran/detail/unbound_error.hpp"
+
+namespace valdoran {
+
+template <typename T, typename Owner, auto Getter>
+class ROProperty;
+template <typename T, typename Owner, auto Setter>
+class WOProperty;
+template <typename T, typename Owner, auto Getter, auto Setter>
+class RWProperty;
+
+// NOLINTBEGIN(cppcoreguidelines-macro-usage,bugprone-macro-parentheses): one specialization per
+// qualification of the accessor.
+
+// What every indexed owner-pointer kind has besides its constructors.
+// clang-format off
+#define VALDORAN_DETAIL_INDEXED_POINTER_PRIVATE(Kind, check)                                     \
+    friend Owner;                                                                                \
+    /* The compiler quotes the declaration's line: its comment stays on it. */                   \
+    Kind(const Kind& other) noexcept  /* Not a value: write `T x = owner.Prop[i];` or `.get()`. */ \
+        : my_object(static_cast<Owner*>(                                                         \
+              detail::rebound_owner(&other, other.my_object, sizeof(Owner), this))) {}          \
+    /* NOLINTNEXTLINE(bugprone-unhandled-self-assignment,cert-oop54-cpp): nothing is assigned. */ \
+    Kind& operator=(const Kind& /*other*/) noexcept { return *this; }                            \
+    template <typename, std::size_t, std::size_t>                                                \
+    friend class detail::indexed_position;                                                       \
+    VALDORAN_INLINE static Owner* valdoran_owner(const Kind* self) {                             \
+        check                                                                                    \
+        return self->my_object;                                                                  \
+    }                                                                                            \
+    Owner* my_object = nullptr;
+// clang-format on
+
+// The unbound test of the read-only and write-only kinds.
+#define VALDORAN_DETAIL_INDEXED_UNBOUND(message)         \
+    if (VALDORAN_UNLIKELY(self->my_object == nullptr)) { \
+        detail::throw_unbound(detail::message);          \
+    }
+
+#define VALDORAN_DETAIL_INDEXED_RO(qualifiers)                                                     \
+    /** A read-only indexed property: `o.Name[i]` reads `getter(i)`. */                            \
+    template <typename T, typename Owner, typename Result, typename Class, typename Index,         \
+              typename... Indices, bool NoThrow,                                                   \
+              Result (Class::*Getter)(Index, Indices...) qualifiers noexcept(NoThrow)>             \
+    class ROProperty<T, Owner, Getter>                                                             \
+        : public detail::indexed_subscripts<ROProperty<T, Owner, Getter>,                          \
+                                            1 + sizeof...(Indices)> {                              \
+        static_assert(detail::indexed_getter_fault_v<T, decltype(Getter)> != 1,                    \
+                      "ROProperty: an indexed Getter must return a value convertible to T");       \
+        static_assert(detail::indexed_getter_fault_v<T, decltype(Getter)> != 2,                    \
+                      "ROProperty: T is a reference, so Getter must return a reference to a T: "   \
+                      "a reference to the value it returns would dangle");                         \
+        static_assert(detail::indexed_getter_fault_v<T, decltype(Getter)> != 3,                    \
+                      "ROProperty: an indexed Getter must take each index by value or by const&"); \
+                                                                                                   \
+    public:                                                                                        \
+        /* The type of an element's value. */                                                      \
+        using value_type = T;                                                                      \
+        /* What the elements are. */                                                               \
+        using valdoran_indexed =                                                                   \
+            detail::indexed_traits<T, Owner, detail::read_only_kind, Getter, nullptr,              \
+                                   detail::type_list<Index, Indices...>>;                          \
+        /* Unbound: reading an element throws until `bind(owner)`. */                              \
+        template <int = 0>                                                                         \
+        ROProperty() noexcept {} /* NOLINT(modernize-use-equals-default) */                        \
+        /* Bound to `owner` from the start. */                                                     \
+        explicit ROProperty(Owner* owner) noexcept : my_object(owner) {}                           \
+        /* Makes `owner` the object whose getter is called. */                                     \
+        template <int = 0>                                                                         \
+        void bind(Owner* owner) noexcept {                                                         \
+            my_object = owner;                                                                     \
+        }                                                                                          \
+                                                                                                   \
+    private:                                                                                       \
+        VALDORAN_DETAIL_INDEXED_POINTER_PRIVATE(                                                   \
+            ROProperty, VALDORAN_DETAIL_INDEXED_UNBOUND(read_only_unbound_message))                \
+    };
+
+#define VALDORAN_DETAIL_INDEXED_WO(qualifiers)                                                   \
+    /** A write-only indexed property: `o.Name[i] = v` calls `setter(i, v)`. */                  \
+    template <typename T, typename Owner, typename Result, typename Class, typename Index,       \
+              typename Value, typename... Rest, bool NoThrow,                                    \
+              Result (Class::*Setter)(Index, Value, Rest...) qualifiers noexcept(NoThrow)>       \
+    class WOProperty<T, Owner, Setter>                                                           \
+        : public detail::indexed_subscripts<WOProperty<T, Owner, Setter>, 1 + sizeof...(Rest)> { \
+        using indices = detail::setter_indices_t<decltype(Setter)>;                              \
+        static_assert(detail::indexed_setter_fault_v<T, decltype(Setter), indices> == 0 ||       \
+                          detail::indexed_setter_fault_v<T, decltype(Setter), indices> == 2,     \
+                      "WOProperty: an indexed Setter must take each index by value or by "       \
+                      "const&, then one T by value, by const T& or by T&&");                     \
+                                                                                                 \
+    public:                                                                                      \
+        /* The type of an element's value. */                                                    \
+        using value_type = T;                                                                    \
+        /* What the elements are. */                                                             \
+        using valdoran_indexed =                                                                 \
+            detail::indexed_traits<T, Owner, detail::write_only_kind, nullptr, Setter, indices>; \
+        /* Unbound: writing an element throws until `bind(owner)`. */                            \
+        template <int = 0>                                                                       \
+        WOProperty() noexcept {} /* NOLINT(modernize-use-equals-default) */                      \
+        /* Bound to `owner` from the start. */                                                   \
+        explicit WOProperty(Owner* owner) noexcept : my_object(owner) {}                         \
+        /* Makes `owner` the object whose setter is called. */                                   \
+        template <int = 0>                                                                       \
+        void bind(Owner* owner) noexcept {                                                       \
+            my_object = owner;                                                                   \
+        }                                                                                        \
+                                                                                                 \
+    private:                                                                                     \
+        VALDORAN_DETAIL_INDEXED_POINTER_PRIVATE(                                                 \
+            WOProperty, VALDORAN_DETAIL_INDEXED_UNBOUND(write_only_unbound_message))             \
+    };
+
+#define VALDORAN_DETAIL_INDEXED_RW(qualifiers)                                                     \
+    /** A read-write indexed property: `o.Name[i]` reads `getter(i)`, `o.Name[i] = v` calls */     \
+    /** `setter(i, v)`. */                                                                         \
+    template <typename T, typename Owner, typename Result, typename Class, typename Index,         \
+              typename... Indices, bool NoThrow,                                                   \
+              Result (Class::*Getter)(Index, Indices...) qualifiers noexcept(NoThrow),             \
+              auto Setter>                                                                         \
+    class RWProperty<T, Owner, Getter, Setter>                                                     \
+        : public detail::indexed_subscripts<RWProperty<T, Owner, Getter, Setter>,                  \
+                                            1 + sizeof...(Indices)> {                              \
+        static_assert(detail::indexed_getter_fault_v<T, decltype(Getter)> != 1,                    \
+                      "RWProperty: an indexed Getter must return a value convertible to T");       \
+        static_assert(detail::indexed_getter_fault_v<T, decltype(Getter)> != 2,                    \
+                      "RWProperty: T is a reference, so Getter must return a reference to a T: "   \
+                      "a reference to the value it returns would dangle");                         \
+        static_assert(detail::indexed_getter_fault_v<T, decltype(Getter)> != 3,                    \
+                      "RWProperty: an indexed Getter must take each index by value or by const&"); \
+        static_assert(detail::indexed_setter_fault_v<T, decltype(Setter),                          \
+                                                     detail::type_list<Index, Indices...>> == 0,   \
+                      "RWProperty: an indexed Setter must take the Getter's indices, then a "      \
+                      "const T&, a T by value or a T&&, and return void or the value itself");     \
+                                                                                                   \
+    public:                                                                                        \
+        /* The type of an element's value. */                                                      \
+        using value_type = T;                                                                      \
+        /* What the elements are. */                                                               \
+        using valdoran_indexed =                                                                   \
+            detail::indexed_traits<T, Owner, detail::read_write_kind, Getter, Setter,              \
+                                   detail::type_list<Index, Indices...>>;                          \
+        /* Bound to `owner` for its whole life; `owner` must not be null. */                       \
+        explicit RWProperty(Owner* owner) noexcept : my_object(owner) {}                           \
+                                                                                                   \
+    private:                                                                                       \
+        VALDORAN_DETAIL_INDEXED_POINTER_PRIVATE(RWProperty, )                                      \
+    };
+
+#define VALDORAN_DETAIL_INDEXED_POINTER_KINDS(qualifiers) \
+    VALDORAN_DETAIL_INDEXED_RO(qualifiers)                \
+    VALDORAN_DETAIL_INDEXED_WO(qualifiers)                \
+    VALDORAN_DETAIL_INDEXED_RW(qualifiers)
+
+VALDORAN_DETAIL_INDEXED_POINTER_KINDS()
+VALDORAN_DETAIL_INDEXED_POINTER_KINDS(const)
+VALDORAN_DETAIL_INDEXED_POINTER_KINDS(&)
+VALDORAN_DETAIL_INDEXED_POINTER_KINDS(const&)
+#undef VALDORAN_DETAIL_INDEXED_POINTER_KINDS
+#undef VALDORAN_DETAIL_INDEXED_RW
+#undef VALDORAN_DETAIL_INDEXED_WO
+#undef VALDORAN_DETAIL_INDEXED_RO
+#undef VALDORAN_DETAIL_INDEXED_POINTER_PRIVATE
+#undef VALDORAN_DETAIL_INDEXED_UNBOUND
+// NOLINTEND(cppcoreguidelines-macro-usage,bugprone-macro-parentheses)
+
+}  // namespace valdoran
+
+#endif  // VALDORAN_DETAIL_INDEXED_ACCESSOR_PROPERTIES_HPP
