@@ -187,6 +187,7 @@ public:
     template <typename A, std::enable_if_t<refers_to_index_v<type, A>, int> = 0>
     VALDORAN_INLINE index_slot(A&& index, int /*converted*/) noexcept
         : my_index(__builtin_addressof(index)),
+          my_converted(false),
           my_moves(!std::is_lvalue_reference_v<A> && !std::is_const_v<std::remove_reference_t<A>>) {
     }
 
@@ -194,11 +195,14 @@ public:
     VALDORAN_INLINE index_slot(A&& index, int /*converted*/)
         : my_storage(static_cast<A&&>(index)),
           my_index(__builtin_addressof(my_storage.value)),
+          my_converted(true),
           my_moves(true) {}
 
+    // Flags rather than a comparison of addresses, which an optimiser cannot
+    // always fold: a flag it knows is constant.
     VALDORAN_INLINE ~index_slot() {
         if constexpr (!std::is_trivially_destructible_v<type>) {
-            if (my_index == __builtin_addressof(my_storage.value)) {
+            if (my_converted) {
                 my_storage.value.~type();
             }
         }
@@ -232,6 +236,7 @@ private:
     };
     storage my_storage;
     const type* my_index;
+    bool my_converted;
     bool my_moves;
 };
 
@@ -286,6 +291,10 @@ protected:
         : my_slot(index) {}
 
     explicit indexed_position(refused_element /*never*/) noexcept;
+
+    // Inlined also where an exception unwinds: out of line, the element would
+    // have to be kept in memory for it.
+    VALDORAN_INLINE ~indexed_position() = default;
 
     template <typename A>
     // NOLINTNEXTLINE(cppcoreguidelines-pro-type-member-init): the subscript sets the prefix.
@@ -366,7 +375,7 @@ public:
     indexed_element(const indexed_element&) = delete;  // An element lives only in its statement: write `o.Name[i][j] = v;`.
     indexed_element& operator=(const indexed_element&) = delete;  // An element lives only in its statement: write `o.Name[i][j] = v;`.
     // clang-format on
-    ~indexed_element() = default;
+    VALDORAN_INLINE ~indexed_element() = default;
 
 protected:
     using indexed_position<Property, K, N>::indexed_position;
@@ -454,7 +463,7 @@ public:
     indexed_element(const indexed_element&) = delete;  // An element lives only in its statement: write `T x = o.Name[i];` or `o.Name[i] = v;`.
     indexed_element& operator=(const indexed_element&) = delete;  // An element lives only in its statement: write `o.Name[i] = v;`.
     // clang-format on
-    ~indexed_element() = default;
+    VALDORAN_INLINE ~indexed_element() = default;
 
 // One get, the operation on the copy, one set, as the other kinds' compound
 // assignments do (detail/compound_operators.hpp); members, as an element is
@@ -502,7 +511,7 @@ public:
     /** Prefix: one get, the step, one set; returns what set returned. */                         \
     template <typename P = indexed_element>                                                       \
     VALDORAN_INLINE auto operator step()&&->std::enable_if_t<                                     \
-        std::is_void_v<decltype(void(step declval<plain&>()))>, set_result_of_t<P>> {             \
+        std::is_void_v<decltype(void(step declval<plain_value_t<P>&>()))>, set_result_of_t<P>> {             \
         if constexpr (reads_and_writes<P>()) {                                                    \
             plain current = read_value();                                                         \
             step current;                                                                         \
@@ -512,7 +521,7 @@ public:
     /** Postfix: as prefix, but returns the value read. */                                        \
     template <typename P = indexed_element>                                                       \
     VALDORAN_INLINE auto operator step(                                                           \
-        int)&&->std::enable_if_t<std::is_void_v<decltype(void(step declval<plain&>()))>, plain> { \
+        int)&&->std::enable_if_t<std::is_void_v<decltype(void(step declval<plain_value_t<P>&>()))>, plain> { \
         if constexpr (reads_and_writes<P>()) {                                                    \
             plain previous = read_value();                                                        \
             plain current = previous;                                                             \
@@ -602,7 +611,7 @@ public:
 
     indexed_argument(const indexed_argument&) = delete;
     indexed_argument& operator=(const indexed_argument&) = delete;
-    ~indexed_argument() = default;
+    VALDORAN_INLINE ~indexed_argument() = default;
 };
 
 /// The subscript of an indexed property `Self` of `N` indices: `o.Reg[i]`

@@ -38,7 +38,7 @@ class EmbeddedRWProperty;
     friend class detail::indexed_position;                                                       \
     VALDORAN_INLINE static Owner* valdoran_owner(const Kind* self) {                             \
         return reinterpret_cast<Owner*>(const_cast<char*>(reinterpret_cast<const char*>(self)) -  \
-                                        detail::offset_v<Place>);                                \
+                                        Place::offset());                                \
     }
 // clang-format on
 
