@@ -12,6 +12,7 @@
 //
 // X(expression, calls)
 // NOLINTBEGIN(cppcoreguidelines-macro-usage)
+// clang-format off
 #define E first.Item[1]
 #define E2 second.Item[2]
 
@@ -19,7 +20,7 @@
 #define INDEXED_READS(X)                     \
     X(E + 1, "E get 1")                      \
     X(1 + E, "E get 1")                      \
-    X(E* E2, "E get 1, E2 get 2")            \
+    X(E * E2, "E get 1, E2 get 2")            \
     X(E - E2, "E get 1, E2 get 2")           \
     X(E % 3, "E get 1")                      \
     X(E << 2, "E get 1")                     \
@@ -35,7 +36,7 @@
     X(+E, "E get 1")                         \
     X(!E, "E get 1")                         \
     X(~E, "E get 1")                         \
-    X(E&& E2 > 4, "E get 1, E2 get 2")       \
+    X(E && E2 > 4, "E get 1, E2 get 2")       \
     X(E ? 10 : 20, "E get 1")                \
     X(static_cast<double>(E) / 2, "E get 1") \
     X(static_cast<long>(E), "E get 1")       \
@@ -61,6 +62,7 @@
     X(E++, "E get 1, E set 1")               \
     X(E--, "E get 1, E set 1")               \
     X((E += 1) * 2, "E get 1, E set 1")
+// clang-format on
 // NOLINTEND(cppcoreguidelines-macro-usage)
 
 #endif  // VALDORAN_TESTS_INDEXED_FORMS_HPP
