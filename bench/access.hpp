@@ -99,6 +99,8 @@ constexpr bool measured_with(value_types types) {
 // rw_add_assign, rw_increment: `+=` and `++` of the accessor kinds, over
 //   the getter and setter called by hand.
 // Embedded*: the embedded kinds over the same accessors; *_assign is their `=`.
+// indexed_*: an element of an indexed property, `o.Name[1]`, over the indexed
+//   accessors called by hand; cell has two indices, `o.Name[1][2]`.
 #define VALDORAN_BENCH_COMMON_ACCESSES(X)                                                  \
     X(get, direct, any, return o.get_value())                                              \
     X(get, ROProperty, any, return o.ro.get())                                             \
@@ -156,13 +158,29 @@ constexpr bool measured_with(value_types types) {
     X(rw_add_assign, EmbeddedRW, any, restart(o, v); o.embedded_rw += v)                   \
     X(rw_increment, direct, ints, o.set_value(o.get_value() + 1))                          \
     X(rw_increment, RWProperty, ints, ++o.rw)                                              \
-    X(rw_increment, EmbeddedRW, ints, ++o.embedded_rw)
+    X(rw_increment, EmbeddedRW, ints, ++o.embedded_rw)                                     \
+    X(indexed_get, direct, any, T x = o.get_at(1); return x)                               \
+    X(indexed_get, RWProperty, any, T x = o.indexed[1]; return x)                          \
+    X(indexed_get, EmbeddedRW, any, T x = o.embedded_indexed[1]; return x)                 \
+    X(indexed_set, direct, any, return o.set_at(1, v))                                     \
+    X(indexed_set, RWProperty, any, return o.indexed[1] = v)                               \
+    X(indexed_set, EmbeddedRW, any, return o.embedded_indexed[1] = v)                      \
+    X(indexed_add_assign, direct, any, restart(o, v); o.set_at(1, o.get_at(1) + v))        \
+    X(indexed_add_assign, RWProperty, any, restart(o, v); o.indexed[1] += v)               \
+    X(indexed_add_assign, EmbeddedRW, any, restart(o, v); o.embedded_indexed[1] += v)      \
+    X(indexed_increment, direct, ints, o.set_at(1, o.get_at(1) + 1))                       \
+    X(indexed_increment, RWProperty, ints, ++o.indexed[1])                                 \
+    X(indexed_increment, EmbeddedRW, ints, ++o.embedded_indexed[1])                        \
+    X(indexed_cell, direct, any, return o.get_cell(1, 2))                                  \
+    X(indexed_cell, EmbeddedRO, any, return o.embedded_cell[1][2].get())
 
 #ifdef VALDORAN_BENCH_MS_PROPERTY
-#define VALDORAN_BENCH_ACCESSES(X)              \
-    VALDORAN_BENCH_COMMON_ACCESSES(X)           \
-    X(get, compiler_property, any, return o.ms) \
-    X(put, compiler_property, any, o.ms = v)
+#define VALDORAN_BENCH_ACCESSES(X)                                          \
+    VALDORAN_BENCH_COMMON_ACCESSES(X)                                       \
+    X(get, compiler_property, any, return o.ms)                             \
+    X(put, compiler_property, any, o.ms = v)                                \
+    X(indexed_get, compiler_property, any, T x = o.ms_indexed[1]; return x) \
+    X(indexed_set, compiler_property, any, return o.ms_indexed[1] = v)
 #else
 #define VALDORAN_BENCH_ACCESSES(X) VALDORAN_BENCH_COMMON_ACCESSES(X)
 #endif

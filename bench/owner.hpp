@@ -30,6 +30,14 @@ public:
         my_value = std::move(new_value);
         return my_value;
     }
+    // Indexed accessors: the index picks nothing, so that every row reads
+    // and writes the one field as the others do.
+    [[nodiscard]] T get_at(int /*index*/) const { return my_value; }
+    T set_at(int /*index*/, const T& new_value) {
+        my_value = new_value;
+        return my_value;
+    }
+    [[nodiscard]] T get_cell(int /*row*/, int /*column*/) const { return my_value; }
 
     T my_value;
     valdoran::ROProperty<T, Owner, &Owner::get_value> ro{this};
@@ -54,9 +62,14 @@ public:
     VALDORAN_RW(Owner, embedded_rw_ref, get_ref, set_value);
     VALDORAN_WO(Owner, embedded_wo_by_value, put_by_value);
     VALDORAN_RW(Owner, embedded_rw_by_value, get_value, set_by_value);
+    // Indexed properties over the indexed accessors.
+    VALDORAN_RW(Owner, embedded_indexed, get_at, set_at);
+    VALDORAN_RO(Owner, embedded_cell, get_cell);
+    valdoran::RWProperty<T, Owner, &Owner::get_at, &Owner::set_at> indexed{this};
 #ifdef VALDORAN_BENCH_MS_PROPERTY
     // The compiler's own zero-storage property: the floor for any library.
     __declspec(property(get = get_value, put = put_value)) T ms;
+    __declspec(property(get = get_at, put = set_at)) T ms_indexed[];
 #endif
 };
 
