@@ -378,7 +378,13 @@ public:
     VALDORAN_INLINE ~indexed_element() = default;
 
 protected:
-    using indexed_position<Property, K, N>::indexed_position;
+    // Written out, as an inherited constructor is no VALDORAN_INLINE function.
+    VALDORAN_INLINE explicit indexed_element(
+        typename index_slot_t<Property, K, N>::direct index) noexcept
+        : indexed_position<Property, K, N>(index) {}
+    template <typename A>
+    VALDORAN_INLINE indexed_element(A&& index, int converted)
+        : indexed_position<Property, K, N>(static_cast<A&&>(index), converted) {}
 };
 
 /// An element for every index: used like a property of the value type, whose
@@ -507,30 +513,30 @@ public:
 #undef VALDORAN_DETAIL_ELEMENT_COMPOUND
 #undef VALDORAN_DETAIL_ELEMENT_STEP
 
-#define VALDORAN_DETAIL_ELEMENT_STEPS(step)                                                       \
-    /** Prefix: one get, the step, one set; returns what set returned. */                         \
-    template <typename P = indexed_element>                                                       \
-    VALDORAN_INLINE auto operator step()&&->std::enable_if_t<                                     \
-        std::is_void_v<decltype(void(step declval<plain_value_t<P>&>()))>, set_result_of_t<P>> {             \
-        if constexpr (reads_and_writes<P>()) {                                                    \
-            plain current = read_value();                                                         \
-            step current;                                                                         \
-            return write(static_cast<plain&&>(current));                                          \
-        }                                                                                         \
-    }                                                                                             \
-    /** Postfix: as prefix, but returns the value read. */                                        \
-    template <typename P = indexed_element>                                                       \
-    VALDORAN_INLINE auto operator step(                                                           \
-        int)&&->std::enable_if_t<std::is_void_v<decltype(void(step declval<plain_value_t<P>&>()))>, plain> { \
-        if constexpr (reads_and_writes<P>()) {                                                    \
-            plain previous = read_value();                                                        \
-            plain current = previous;                                                             \
-            step current;                                                                         \
-            (void)write(static_cast<plain&&>(current));                                           \
-            return previous;                                                                      \
-        } else {                                                                                  \
-            return declval<plain>();                                                              \
-        }                                                                                         \
+#define VALDORAN_DETAIL_ELEMENT_STEPS(step)                                                      \
+    /** Prefix: one get, the step, one set; returns what set returned. */                        \
+    template <typename P = indexed_element>                                                      \
+    VALDORAN_INLINE auto operator step()&&->std::enable_if_t<                                    \
+        std::is_void_v<decltype(void(step declval<plain_value_t<P>&>()))>, set_result_of_t<P>> { \
+        if constexpr (reads_and_writes<P>()) {                                                   \
+            plain current = read_value();                                                        \
+            step current;                                                                        \
+            return write(static_cast<plain&&>(current));                                         \
+        }                                                                                        \
+    }                                                                                            \
+    /** Postfix: as prefix, but returns the value read. */                                       \
+    template <typename P = indexed_element>                                                      \
+    VALDORAN_INLINE auto operator step(int)&&->std::enable_if_t<                                 \
+        std::is_void_v<decltype(void(step declval<plain_value_t<P>&>()))>, plain> {              \
+        if constexpr (reads_and_writes<P>()) {                                                   \
+            plain previous = read_value();                                                       \
+            plain current = previous;                                                            \
+            step current;                                                                        \
+            (void)write(static_cast<plain&&>(current));                                          \
+            return previous;                                                                     \
+        } else {                                                                                 \
+            return declval<plain>();                                                             \
+        }                                                                                        \
     }
     VALDORAN_DETAIL_ELEMENT_STEPS(++)
     VALDORAN_DETAIL_ELEMENT_STEPS(--)
@@ -540,7 +546,13 @@ public:
     VALDORAN_DETAIL_READ_MEMBERS(indexed_element)
 
 protected:
-    using base::base;
+    // Written out, as an inherited constructor is no VALDORAN_INLINE function.
+    VALDORAN_INLINE explicit indexed_element(
+        typename index_slot_t<Property, N, N>::direct index) noexcept
+        : base(index) {}
+    template <typename A>
+    VALDORAN_INLINE indexed_element(A&& index, int converted)
+        : base(static_cast<A&&>(index), converted) {}
 
 private:
     template <typename Stream, typename P, std::size_t M>

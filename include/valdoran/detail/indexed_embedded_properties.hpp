@@ -9,6 +9,7 @@
 // VALDORAN_RO, VALDORAN_WO and VALDORAN_RW declare them over such accessors.
 
 #include <cstddef>
+#include <type_traits>
 
 #include "valdoran/detail/hints.hpp"
 #include "valdoran/detail/indexed_element.hpp"
@@ -38,7 +39,7 @@ class EmbeddedRWProperty;
     friend class detail::indexed_position;                                                       \
     VALDORAN_INLINE static Owner* valdoran_owner(const Kind* self) {                             \
         return reinterpret_cast<Owner*>(const_cast<char*>(reinterpret_cast<const char*>(self)) -  \
-                                        Place::offset());                                \
+                                        std::integral_constant<std::size_t, Place::offset()>::value);                                \
     }
 // clang-format on
 
