@@ -4,6 +4,7 @@
 // agree, and the accessor calls must be those of a compiler-supported
 // indexed property, in order (tests/indexed_forms.hpp).
 
+#include "valdoran/gtest.hpp"
 #include "valdoran/properties.hpp"
 
 #include <gtest/gtest.h>
@@ -337,6 +338,13 @@ TEST(IndexedProperty, ElementsOfClassType) {
     EXPECT_EQ(rows.Row[1]->size(), 3U);
     EXPECT_EQ(rows.Row[1][2], 5);
     EXPECT_EQ(rows.Row[0], (std::vector<int>{1, 2}));
+}
+
+// A failed assertion shows an element as its value.
+TEST(IndexedProperty, GoogleTestPrintsAnElementAsItsValue) {
+    const Settings settings;
+    EXPECT_EQ(::testing::PrintToString(settings.Text["a"]), "\"<a>\"");
+    EXPECT_EQ(settings.Text["a"], "<a>");
 }
 
 }  // namespace
