@@ -149,9 +149,10 @@ TEST(IndexedProperty, AnElementAsTheIndexOfAnother) {
 
 // A key that counts how it is made, for the index types' table below.
 struct Key {
-    static inline int made = 0;    // NOLINT(cppcoreguidelines-avoid-non-const-global-variables)
-    static inline int copied = 0;  // NOLINT(cppcoreguidelines-avoid-non-const-global-variables)
-    static inline int moved = 0;   // NOLINT(cppcoreguidelines-avoid-non-const-global-variables)
+    static inline int made = 0;       // NOLINT(cppcoreguidelines-avoid-non-const-global-variables)
+    static inline int copied = 0;     // NOLINT(cppcoreguidelines-avoid-non-const-global-variables)
+    static inline int moved = 0;      // NOLINT(cppcoreguidelines-avoid-non-const-global-variables)
+    static inline int destroyed = 0;  // NOLINT(cppcoreguidelines-avoid-non-const-global-variables)
     std::string text;
     // NOLINTNEXTLINE(google-explicit-constructor): a key is made from text, as std::string is.
     Key(const char* from) : text(from) { ++made; }
@@ -159,8 +160,8 @@ struct Key {
     Key(Key&& other) noexcept : text(std::move(other.text)) { ++moved; }
     Key& operator=(const Key&) = default;
     Key& operator=(Key&&) = default;
-    ~Key() = default;
-    static void reset() { made = copied = moved = 0; }
+    ~Key() { ++destroyed; }
+    static void reset() { made = copied = moved = destroyed = 0; }
 };
 
 class Settings {
@@ -169,12 +170,14 @@ class Settings {
     }
     [[nodiscard]] int by_value(Key key) const { return static_cast<int>(key.text.size()); }
     void store(const Key& key, int value) { my_stored = key.text + "=" + std::to_string(value); }
+    void store_copy(Key key, int value) { my_stored = key.text + "=" + std::to_string(value); }
     [[nodiscard]] std::string text(const std::string& key) const { return "<" + key + ">"; }
 
 public:
     std::string my_stored;
     VALDORAN_RW(Settings, Named, by_reference, store);
     VALDORAN_RO(Settings, Copied, by_value);
+    VALDORAN_RW(Settings, CopiedBoth, by_value, store_copy);
     VALDORAN_RO(Settings, Text, text);
 };
 
@@ -212,6 +215,7 @@ TEST(IndexedProperty, PassesIndicesAsTheHandWrittenCall) {
         EXPECT_EQ(Key::made, expected.made) << expected.form << ": made";
         EXPECT_EQ(Key::copied, expected.copied) << expected.form << ": copied";
         EXPECT_EQ(Key::moved, expected.moved) << expected.form << ": moved";
+        EXPECT_EQ(Key::destroyed, Key::made + Key::copied + Key::moved) << expected.form;
     }
     EXPECT_EQ(settings.Text["key"], "<key>");
     EXPECT_EQ(settings.Text[std::string("other")], "<other>");
@@ -225,6 +229,10 @@ TEST(IndexedProperty, ConvertsAnIndexOnceForAReadAndAWrite) {
     EXPECT_EQ(settings.my_stored, "abc=4");
     EXPECT_EQ(Key::made, 1);
     EXPECT_EQ(Key::copied + Key::moved, 0);
+    // Into accessors that take it by value, it is copied for the read and
+    // moved only into the write, its last use.
+    settings.CopiedBoth["abc"] += 1;
+    EXPECT_EQ(settings.my_stored, "abc=4");
 }
 
 class Matrix {
