@@ -12,12 +12,10 @@
 
 #include <cstddef>
 
-#include "valdoran/detail/hints.hpp"
 #include "valdoran/detail/indexed_element.hpp"
 #include "valdoran/detail/indexed_shape.hpp"
 #include "valdoran/detail/property_kind.hpp"
 #include "valdoran/detail/rebinding.hpp"
-#include "valdoran/detail/unbound_error.hpp"
 
 namespace valdoran {
 
@@ -33,7 +31,7 @@ class RWProperty;
 
 // What every indexed owner-pointer kind has besides its constructors.
 // clang-format off
-#define VALDORAN_DETAIL_INDEXED_POINTER_PRIVATE(Kind, check)                                     \
+#define VALDORAN_DETAIL_INDEXED_POINTER_PRIVATE(Kind)                                            \
     friend Owner;                                                                                \
     /* The compiler quotes the declaration's line: its comment stays on it. */                   \
     Kind(const Kind& other) noexcept  /* Not a value: write `T x = owner.Prop[i];` or `.get()`. */ \
@@ -41,20 +39,13 @@ class RWProperty;
               detail::rebound_owner(&other, other.my_object, sizeof(Owner), this))) {}          \
     /* NOLINTNEXTLINE(bugprone-unhandled-self-assignment,cert-oop54-cpp): nothing is assigned. */ \
     Kind& operator=(const Kind& /*other*/) noexcept { return *this; }                            \
-    template <typename, std::size_t, std::size_t>                                                \
-    friend class detail::indexed_position;                                                       \
-    VALDORAN_INLINE static Owner* valdoran_owner(const Kind* self) {                             \
-        check                                                                                    \
-        return self->my_object;                                                                  \
-    }                                                                                            \
+    /* The subscripts give each element the owner. */                                            \
+    template <typename, std::size_t>                                                             \
+    friend class detail::indexed_subscript;                                                      \
+    template <typename, std::size_t, typename>                                                   \
+    friend class detail::indexed_subscripts;                                                     \
     Owner* my_object = nullptr;
 // clang-format on
-
-// The unbound test of the read-only and write-only kinds.
-#define VALDORAN_DETAIL_INDEXED_UNBOUND(message)         \
-    if (VALDORAN_UNLIKELY(self->my_object == nullptr)) { \
-        detail::throw_unbound(detail::message);          \
-    }
 
 #define VALDORAN_DETAIL_INDEXED_RO(qualifiers)                                                     \
     /** A read-only indexed property: `o.Name[i]` reads `getter(i)`. */                            \
@@ -78,7 +69,7 @@ class RWProperty;
         /* What the elements are. */                                                               \
         using valdoran_indexed =                                                                   \
             detail::indexed_traits<T, Owner, detail::read_only_kind, Getter, nullptr,              \
-                                   detail::type_list<Index, Indices...>>;                          \
+                                   detail::type_list<Index, Indices...>, void>;                    \
         /* Unbound: reading an element throws until `bind(owner)`. */                              \
         template <int = 0>                                                                         \
         ROProperty() noexcept {} /* NOLINT(modernize-use-equals-default) */                        \
@@ -91,8 +82,7 @@ class RWProperty;
         }                                                                                          \
                                                                                                    \
     private:                                                                                       \
-        VALDORAN_DETAIL_INDEXED_POINTER_PRIVATE(                                                   \
-            ROProperty, VALDORAN_DETAIL_INDEXED_UNBOUND(read_only_unbound_message))                \
+        VALDORAN_DETAIL_INDEXED_POINTER_PRIVATE(ROProperty)                                        \
     };
 
 #define VALDORAN_DETAIL_INDEXED_WO(qualifiers)                                                   \
@@ -112,8 +102,8 @@ class RWProperty;
         /* The type of an element's value. */                                                    \
         using value_type = T;                                                                    \
         /* What the elements are. */                                                             \
-        using valdoran_indexed =                                                                 \
-            detail::indexed_traits<T, Owner, detail::write_only_kind, nullptr, Setter, indices>; \
+        using valdoran_indexed = detail::indexed_traits<T, Owner, detail::write_only_kind,       \
+                                                        nullptr, Setter, indices, void>;         \
         /* Unbound: writing an element throws until `bind(owner)`. */                            \
         template <int = 0>                                                                       \
         WOProperty() noexcept {} /* NOLINT(modernize-use-equals-default) */                      \
@@ -126,8 +116,7 @@ class RWProperty;
         }                                                                                        \
                                                                                                  \
     private:                                                                                     \
-        VALDORAN_DETAIL_INDEXED_POINTER_PRIVATE(                                                 \
-            WOProperty, VALDORAN_DETAIL_INDEXED_UNBOUND(write_only_unbound_message))             \
+        VALDORAN_DETAIL_INDEXED_POINTER_PRIVATE(WOProperty)                                      \
     };
 
 #define VALDORAN_DETAIL_INDEXED_RW(qualifiers)                                                     \
@@ -158,12 +147,12 @@ class RWProperty;
         /* What the elements are. */                                                               \
         using valdoran_indexed =                                                                   \
             detail::indexed_traits<T, Owner, detail::read_write_kind, Getter, Setter,              \
-                                   detail::type_list<Index, Indices...>>;                          \
+                                   detail::type_list<Index, Indices...>, void>;                    \
         /* Bound to `owner` for its whole life; `owner` must not be null. */                       \
         explicit RWProperty(Owner* owner) noexcept : my_object(owner) {}                           \
                                                                                                    \
     private:                                                                                       \
-        VALDORAN_DETAIL_INDEXED_POINTER_PRIVATE(RWProperty, )                                      \
+        VALDORAN_DETAIL_INDEXED_POINTER_PRIVATE(RWProperty)                                        \
     };
 
 #define VALDORAN_DETAIL_INDEXED_POINTER_KINDS(qualifiers) \
@@ -180,7 +169,6 @@ VALDORAN_DETAIL_INDEXED_POINTER_KINDS(const&)
 #undef VALDORAN_DETAIL_INDEXED_WO
 #undef VALDORAN_DETAIL_INDEXED_RO
 #undef VALDORAN_DETAIL_INDEXED_POINTER_PRIVATE
-#undef VALDORAN_DETAIL_INDEXED_UNBOUND
 // NOLINTEND(cppcoreguidelines-macro-usage,bugprone-macro-parentheses)
 
 }  // namespace valdoran

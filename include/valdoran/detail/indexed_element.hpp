@@ -12,6 +12,7 @@
 #include "valdoran/detail/property_kind.hpp"
 #include "valdoran/detail/readable.hpp"
 #include "valdoran/detail/type_helpers.hpp"
+#include "valdoran/detail/unbound_error.hpp"
 
 // The element of an indexed property: `o.Reg[0x10]` is an object that holds
 // where its property lies and the index, and is used like a property of the
@@ -52,17 +53,26 @@ namespace valdoran::detail {
 #endif
 
 /// What an indexed property tells its elements: its value type, kind and
-/// accessors, and its indices as the accessor whose shape gives them takes
-/// them. `Setter` is `nullptr` for a read-only property, `Getter` for a
-/// write-only one.
-template <typename T, typename Owner, typename Kind, auto Getter, auto Setter, typename Indices>
+/// accessors, its indices as the accessor whose shape gives them takes
+/// them, and where it finds its owner: `Place` for an embedded property,
+/// `void` for one that points to it. `Setter` is `nullptr` for a read-only
+/// property, `Getter` for a write-only one.
+template <typename T, typename Owner, typename Kind, auto Getter, auto Setter, typename Indices,
+          typename Place>
 struct indexed_traits {
     using value_type = T;
     using owner_type = Owner;
     using kind = Kind;
     using indices = Indices;
+    using place = Place;
     static constexpr auto getter = Getter;
     static constexpr auto setter = Setter;
+    /// What an access reports where the property is bound to no owner: only
+    /// the read-only and write-only kinds that point to it can be unbound.
+    static constexpr const char* unbound_message =
+        !std::is_void_v<Place> || (Kind::readable && Kind::writable) ? nullptr
+        : Kind::readable                                             ? read_only_unbound_message
+                                                                     : write_only_unbound_message;
 };
 
 /// Whether every index is taken by value or by const&, as the element
@@ -134,35 +144,21 @@ inline constexpr bool refers_to_index_v =
 /// What an element that refuses its copy is made of: it is never made.
 struct refused_element {};
 
-/// An index of scalar type, held by value. The element converts to it
-/// from any argument, a number with the caller's own conversions and
-/// warnings, a class type (another property, say) through its conversion.
+/// An index of scalar type: the element holds it by value, as a member of
+/// its own, which the subscript's argument stores in place. The element
+/// converts to it from any argument, a number with the caller's own
+/// conversions and warnings, a class type (another property, say) through
+/// its conversion.
 template <typename Parameter, bool = std::is_class_v<remove_cvref_t<Parameter>>>
-class index_slot {
-public:
+struct index_slot {
     using type = remove_cvref_t<Parameter>;
+    /// What the element holds.
+    using held = type;
     /// What the element converts from without a template.
     using direct = type;
     /// An argument of class type that converts to the index.
     template <typename A>
     struct from : std::enable_if<std::is_class_v<remove_cvref_t<A>> && converts_v<A&&, type>> {};
-
-    VALDORAN_INLINE explicit index_slot(type index) noexcept : my_index(index) {}
-
-    explicit index_slot(refused_element /*never*/) noexcept;
-
-    template <typename A>
-    VALDORAN_INLINE explicit index_slot(A&& index, int /*converted*/)
-        : my_index(static_cast<A&&>(index)) {}
-
-    /// The index for an accessor parameter of type `P`.
-    template <typename P, bool Last>
-    [[nodiscard]] VALDORAN_INLINE const type& pass() const noexcept {
-        return my_index;
-    }
-
-private:
-    type my_index;
 };
 
 /// What no argument converts to.
@@ -178,21 +174,20 @@ template <typename Parameter>
 class index_slot<Parameter, true> {
 public:
     using type = remove_cvref_t<Parameter>;
+    using held = index_slot;
     using direct = no_direct_index;
     template <typename A>
     struct from : std::enable_if<converts_v<A&&, Parameter>> {};
 
-    explicit index_slot(refused_element /*never*/) noexcept;
-
     template <typename A, std::enable_if_t<refers_to_index_v<type, A>, int> = 0>
-    VALDORAN_INLINE index_slot(A&& index, int /*converted*/) noexcept
+    VALDORAN_INLINE explicit index_slot(A&& index) noexcept
         : my_index(__builtin_addressof(index)),
           my_converted(false),
           my_moves(!std::is_lvalue_reference_v<A> && !std::is_const_v<std::remove_reference_t<A>>) {
     }
 
     template <typename A, std::enable_if_t<!refers_to_index_v<type, A>, int> = 0>
-    VALDORAN_INLINE index_slot(A&& index, int /*converted*/)
+    VALDORAN_INLINE explicit index_slot(A&& index)
         : my_storage(static_cast<A&&>(index)),
           my_index(__builtin_addressof(my_storage.value)),
           my_converted(true),
@@ -275,20 +270,24 @@ template <typename Property, std::size_t K, std::size_t N>
 using index_slot_t =
     index_slot<type_at_t<K - 1, typename std::remove_const_t<Property>::valdoran_indexed::indices>>;
 
-/// The part of an element that every position shares: where the property
-/// or the element of the indices before lies, and this position's index.
+/// The part of an element that every position shares: where the owner or
+/// the element of the indices before lies, and this position's index.
 template <typename Property, std::size_t K, std::size_t N>
 // NOLINTNEXTLINE(cppcoreguidelines-special-member-functions,hicpp-special-member-functions)
 class indexed_position {
 protected:
     using self_type = std::remove_const_t<Property>;
     using traits = typename self_type::valdoran_indexed;
-    using prefix_type = std::conditional_t<K == 1, Property, indexed_element<Property, K - 1, N>>;
+    using owner_type = typename traits::owner_type;
+    using prefix_type =
+        std::conditional_t<K == 1, owner_type, const indexed_element<Property, K - 1, N>>;
+    using slot = index_slot_t<Property, K, N>;
 
-    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-member-init): the subscript sets the prefix.
-    VALDORAN_INLINE explicit indexed_position(
-        typename index_slot_t<Property, K, N>::direct index) noexcept
-        : my_slot(index) {}
+    // Nothing made: the argument stores a scalar index and the subscript the
+    // prefix, in place, so that a debug build runs no constructor of the
+    // library's for them.
+    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-member-init,hicpp-member-init)
+    indexed_position() = default;
 
     explicit indexed_position(refused_element /*never*/) noexcept;
 
@@ -297,21 +296,38 @@ protected:
     VALDORAN_INLINE ~indexed_position() = default;
 
     template <typename A>
-    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-member-init): the subscript sets the prefix.
-    VALDORAN_INLINE indexed_position(A&& index, int converted)
-        : my_slot(static_cast<A&&>(index), converted) {}
+    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-member-init,hicpp-member-init): the subscript sets
+    // the prefix.
+    VALDORAN_INLINE indexed_position(A&& index, int /*converted*/)
+        : my_slot(static_cast<A&&>(index)) {}
 
-    /// Calls `Accessor` on the owner with every index, then `later`.
+    /// Calls `Accessor` on the owner with every index, then `later`. The
+    /// owner and a scalar index are read in place, each a member, rather
+    /// than through a function that a debug build would call.
     template <auto Accessor, bool Last, typename... Later>
     VALDORAN_INLINE decltype(auto) invoke(Later&&... later) const {
         using parameter = type_at_t<K - 1, typename indexed_shape<decltype(Accessor)>::list>;
-        if constexpr (K == 1) {
-            return (static_cast<decltype(class_of(Accessor))>(self_type::valdoran_owner(my_prefix))
-                        ->*Accessor)(my_slot.template pass<parameter, Last>(),
-                                     static_cast<Later&&>(later)...);
+        if constexpr (K > 1) {
+            if constexpr (std::is_class_v<typename slot::type>) {
+                return my_prefix->template invoke<Accessor, Last>(
+                    my_slot.template pass<parameter, Last>(), static_cast<Later&&>(later)...);
+            } else {
+                return my_prefix->template invoke<Accessor, Last>(my_slot,
+                                                                  static_cast<Later&&>(later)...);
+            }
         } else {
-            return my_prefix->template invoke<Accessor, Last>(
-                my_slot.template pass<parameter, Last>(), static_cast<Later&&>(later)...);
+            if constexpr (traits::unbound_message != nullptr) {
+                if (VALDORAN_UNLIKELY(my_prefix == nullptr)) {
+                    throw_unbound(traits::unbound_message);
+                }
+            }
+            if constexpr (std::is_class_v<typename slot::type>) {
+                return (static_cast<decltype(class_of(Accessor))>(my_prefix)->*Accessor)(
+                    my_slot.template pass<parameter, Last>(), static_cast<Later&&>(later)...);
+            } else {
+                return (static_cast<decltype(class_of(Accessor))>(my_prefix)->*Accessor)(
+                    my_slot, static_cast<Later&&>(later)...);
+            }
         }
     }
 
@@ -324,8 +340,8 @@ protected:
     template <typename, std::size_t, typename>
     friend class indexed_subscripts;
 
-    const prefix_type* my_prefix;
-    index_slot_t<Property, K, N> my_slot;
+    prefix_type* my_prefix;
+    typename slot::held my_slot;
 };
 
 /// The value of an element that is read and written: what its setter
@@ -378,10 +394,8 @@ public:
     VALDORAN_INLINE ~indexed_element() = default;
 
 protected:
+    indexed_element() = default;
     // Written out, as an inherited constructor is no VALDORAN_INLINE function.
-    VALDORAN_INLINE explicit indexed_element(
-        typename index_slot_t<Property, K, N>::direct index) noexcept
-        : indexed_position<Property, K, N>(index) {}
     template <typename A>
     VALDORAN_INLINE indexed_element(A&& index, int converted)
         : indexed_position<Property, K, N>(static_cast<A&&>(index), converted) {}
@@ -397,6 +411,11 @@ class indexed_element<Property, N, N> : public indexed_position<Property, N, N> 
     using plain = remove_cvref_t<typename traits::value_type>;
     using T = typename traits::value_type;
     static constexpr bool writable = traits::kind::writable && !std::is_const_v<Property>;
+    // An element of one index held by value calls its accessors in each
+    // member, with no function of the library's between, as the other kinds
+    // do, so that a debug build runs the accessor alone. Every other element
+    // calls them through `invoke`.
+    static constexpr bool in_place = N == 1 && !std::is_class_v<typename base::slot::type>;
 
 public:
     /// The type of the value the element stands for.
@@ -410,23 +429,67 @@ public:
     using set_result_type =
         typename element_set_result<T, traits::setter, typename traits::kind>::type;
 
+// NOLINTBEGIN(cppcoreguidelines-macro-usage,bugprone-macro-parentheses)
+// The calls in place: the owner, tested first where the property may be
+// unbound, and the one index, both members. The accessors are the members'
+// template parameters `Getter` and `Setter`, defaulted to the property's:
+// g++ calls a member function named by any other constant through its
+// pointer in a debug build, with a test of whether it is virtual.
+#define VALDORAN_DETAIL_ELEMENT_OWNER(accessor)                          \
+    static_cast<decltype(class_of(accessor))>(                           \
+        traits::unbound_message != nullptr && this->my_prefix == nullptr \
+            ? (throw_unbound(traits::unbound_message), this->my_prefix)  \
+            : this->my_prefix)
+#define VALDORAN_DETAIL_ELEMENT_GET (VALDORAN_DETAIL_ELEMENT_OWNER(Getter)->*Getter)(this->my_slot)
+#define VALDORAN_DETAIL_ELEMENT_SET(value) \
+    (VALDORAN_DETAIL_ELEMENT_OWNER(Setter)->*Setter)(this->my_slot, value)
+// A write of `value`, a `V`, passed as the setter takes it; `keep` is what
+// becomes of the setter's result: `return static_cast<set_result_type>` or
+// `(void)`.
+#define VALDORAN_DETAIL_ELEMENT_WRITE(V, value, keep)                                    \
+    static_assert(writable || !traits::kind::writable,                                   \
+                  "valdoran: the owner is const, so this element cannot be written");    \
+    static_assert(traits::kind::writable, VALDORAN_DETAIL_READ_ONLY);                    \
+    if constexpr (!writable) {                                                           \
+        keep(declval<set_result_type>());                                                \
+    } else if constexpr (in_place) {                                                     \
+        using shape = indexed_shape<decltype(traits::setter)>;                           \
+        using argument = type_at_t<shape::parameters - 1, typename shape::list>;         \
+        using passed = passed_as_t<argument, T, V>;                                      \
+        keep(VALDORAN_DETAIL_ELEMENT_SET(static_cast<passed>(static_cast<V&&>(value)))); \
+    } else {                                                                             \
+        keep(write(static_cast<V&&>(value)));                                            \
+    }
+    // NOLINTEND(cppcoreguidelines-macro-usage,bugprone-macro-parentheses)
+
     /// Returns the getter's result for these indices.
-    template <typename Kind = typename traits::kind, std::enable_if_t<Kind::readable, int> = 0>
+    template <typename Kind = typename traits::kind, std::enable_if_t<Kind::readable, int> = 0,
+              auto Getter = traits::getter>
     [[nodiscard]] VALDORAN_INLINE T get() const {
-        return this->template invoke<traits::getter, true>();
+        if constexpr (in_place) {
+            return VALDORAN_DETAIL_ELEMENT_GET;
+        } else {
+            return this->template invoke<traits::getter, true>();
+        }
     }
 
     /// Reads the element: the same as `get()`. The only implicit conversion.
-    template <typename Kind = typename traits::kind, std::enable_if_t<Kind::readable, int> = 0>
+    template <typename Kind = typename traits::kind, std::enable_if_t<Kind::readable, int> = 0,
+              auto Getter = traits::getter>
     VALDORAN_INLINE operator T() const {  // NOLINT(google-explicit-constructor)
-        return this->template invoke<traits::getter, true>();
+        if constexpr (in_place) {
+            return VALDORAN_DETAIL_ELEMENT_GET;
+        } else {
+            return this->template invoke<traits::getter, true>();
+        }
     }
 
     /// Calls the setter with these indices and `value`, passed as the
     /// hand-written call passes it; returns what a read-write setter returns.
-    template <typename V = plain, typename = typename element_write<T, V>::type>
+    template <typename V = plain, typename = typename element_write<T, V>::type,
+              auto Setter = traits::setter>
     VALDORAN_INLINE set_result_type set(V&& value) && {
-        return write(static_cast<V&&>(value));
+        VALDORAN_DETAIL_ELEMENT_WRITE(V, value, return static_cast<set_result_type>)
     }
 
     /// Refused: this element is gone with its statement.
@@ -438,13 +501,15 @@ public:
 
     /// Writes the element: the same as `set(value)`. Its value is what a
     /// read-write setter returned, and the element itself for a write-only one.
-    template <typename V = plain, typename = typename element_write<T, V>::type>
+    template <typename V = plain, typename = typename element_write<T, V>::type,
+              auto Setter = traits::setter>
     // NOLINTNEXTLINE(misc-unconventional-assign-operator,cppcoreguidelines-c-copy-assignment-signature)
-    VALDORAN_INLINE decltype(auto) operator=(V&& value) && {
+    VALDORAN_INLINE auto operator=(V&& value) && -> std::conditional_t<
+        traits::kind::readable, set_result_type, indexed_element&&> {
         if constexpr (traits::kind::readable) {
-            return write(static_cast<V&&>(value));
+            VALDORAN_DETAIL_ELEMENT_WRITE(V, value, return static_cast<set_result_type>)
         } else {
-            write(static_cast<V&&>(value));
+            VALDORAN_DETAIL_ELEMENT_WRITE(V, value, (void))
             return static_cast<indexed_element&&>(*this);
         }
     }
@@ -475,30 +540,38 @@ public:
 // assignments do (detail/compound_operators.hpp); members, as an element is
 // an rvalue, which those operators do not take.
 // NOLINTBEGIN(cppcoreguidelines-macro-usage,bugprone-macro-parentheses)
-#define VALDORAN_DETAIL_ELEMENT_STEP(compound, binary, right)           \
-    if constexpr (std::is_arithmetic_v<plain> &&                        \
-                  std::is_arithmetic_v<remove_cvref_t<operand_t<U>>>) { \
-        plain current = static_cast<plain>(read_value() binary right);  \
-        return write(static_cast<plain&&>(current));                    \
-    } else {                                                            \
-        plain current = read_value();                                   \
-        current compound right;                                         \
-        return write(static_cast<plain&&>(current));                    \
+#define VALDORAN_DETAIL_ELEMENT_STEP(compound, binary, right, read, write_value) \
+    if constexpr (std::is_arithmetic_v<plain> &&                                 \
+                  std::is_arithmetic_v<remove_cvref_t<operand_t<U>>>) {          \
+        plain current = static_cast<plain>(read binary right);                   \
+        return write_value(static_cast<plain&&>(current));                       \
+    } else {                                                                     \
+        plain current = read;                                                    \
+        current compound right;                                                  \
+        return write_value(static_cast<plain&&>(current));                       \
     }
-#define VALDORAN_DETAIL_ELEMENT_COMPOUND(compound, binary)                                     \
-    /** `e compound v`: one get, then one set of the result; returns what set did. */          \
-    template <typename U = plain, typename P = indexed_element>                                \
-    VALDORAN_INLINE auto operator compound(U&& operand)&&->std::enable_if_t<                   \
-        std::is_void_v<decltype(void(declval<plain&>() compound declval<operand_t<U>>()))>,    \
-        set_result_of_t<P>> {                                                                  \
-        if constexpr (!reads_and_writes<P>()) {                                                \
-            return;                                                                            \
-        } else if constexpr (is_property_v<U>) {                                               \
-            operand_t<U> right = access::read(operand);                                        \
-            VALDORAN_DETAIL_ELEMENT_STEP(compound, binary, static_cast<operand_t<U>&&>(right)) \
-        } else {                                                                               \
-            VALDORAN_DETAIL_ELEMENT_STEP(compound, binary, static_cast<U&&>(operand))          \
-        }                                                                                      \
+#define VALDORAN_DETAIL_ELEMENT_STEPS(compound, binary, right)                             \
+    if constexpr (in_place) {                                                              \
+        VALDORAN_DETAIL_ELEMENT_STEP(compound, binary, right, VALDORAN_DETAIL_ELEMENT_GET, \
+                                     VALDORAN_DETAIL_ELEMENT_SET)                          \
+    } else {                                                                               \
+        VALDORAN_DETAIL_ELEMENT_STEP(compound, binary, right, read_value(), write)         \
+    }
+#define VALDORAN_DETAIL_ELEMENT_COMPOUND(compound, binary)                                      \
+    /** `e compound v`: one get, then one set of the result; returns what set did. */           \
+    template <typename U = plain, typename P = indexed_element, auto Getter = traits::getter,   \
+              auto Setter = traits::setter>                                                     \
+    VALDORAN_INLINE auto operator compound(U&& operand)&&->std::enable_if_t<                    \
+        std::is_void_v<decltype(void(declval<plain&>() compound declval<operand_t<U>>()))>,     \
+        set_result_of_t<P>> {                                                                   \
+        if constexpr (!reads_and_writes<P>()) {                                                 \
+            return;                                                                             \
+        } else if constexpr (is_property_v<U>) {                                                \
+            operand_t<U> right = access::read(operand);                                         \
+            VALDORAN_DETAIL_ELEMENT_STEPS(compound, binary, static_cast<operand_t<U>&&>(right)) \
+        } else {                                                                                \
+            VALDORAN_DETAIL_ELEMENT_STEPS(compound, binary, static_cast<U&&>(operand))          \
+        }                                                                                       \
     }
     VALDORAN_DETAIL_ELEMENT_COMPOUND(+=, +)
     VALDORAN_DETAIL_ELEMENT_COMPOUND(-=, -)
@@ -511,45 +584,60 @@ public:
     VALDORAN_DETAIL_ELEMENT_COMPOUND(<<=, <<)
     VALDORAN_DETAIL_ELEMENT_COMPOUND(>>=, >>)
 #undef VALDORAN_DETAIL_ELEMENT_COMPOUND
+#undef VALDORAN_DETAIL_ELEMENT_STEPS
 #undef VALDORAN_DETAIL_ELEMENT_STEP
 
-#define VALDORAN_DETAIL_ELEMENT_STEPS(step)                                                      \
+#define VALDORAN_DETAIL_ELEMENT_PREFIX(step, read, write_value) \
+    plain current = read;                                       \
+    step current;                                               \
+    return write_value(static_cast<plain&&>(current));
+#define VALDORAN_DETAIL_ELEMENT_POSTFIX(step, read, write_value) \
+    plain previous = read;                                       \
+    plain current = previous;                                    \
+    step current;                                                \
+    (void)write_value(static_cast<plain&&>(current));            \
+    return previous;
+#define VALDORAN_DETAIL_ELEMENT_INCREMENTS(step)                                                 \
     /** Prefix: one get, the step, one set; returns what set returned. */                        \
-    template <typename P = indexed_element>                                                      \
+    template <typename P = indexed_element, auto Getter = traits::getter,                        \
+              auto Setter = traits::setter>                                                      \
     VALDORAN_INLINE auto operator step()&&->std::enable_if_t<                                    \
         std::is_void_v<decltype(void(step declval<plain_value_t<P>&>()))>, set_result_of_t<P>> { \
-        if constexpr (reads_and_writes<P>()) {                                                   \
-            plain current = read_value();                                                        \
-            step current;                                                                        \
-            return write(static_cast<plain&&>(current));                                         \
+        if constexpr (!reads_and_writes<P>()) {                                                  \
+            return;                                                                              \
+        } else if constexpr (in_place) {                                                         \
+            VALDORAN_DETAIL_ELEMENT_PREFIX(step, VALDORAN_DETAIL_ELEMENT_GET,                    \
+                                           VALDORAN_DETAIL_ELEMENT_SET)                          \
+        } else {                                                                                 \
+            VALDORAN_DETAIL_ELEMENT_PREFIX(step, read_value(), write)                            \
         }                                                                                        \
     }                                                                                            \
     /** Postfix: as prefix, but returns the value read. */                                       \
-    template <typename P = indexed_element>                                                      \
+    template <typename P = indexed_element, auto Getter = traits::getter,                        \
+              auto Setter = traits::setter>                                                      \
     VALDORAN_INLINE auto operator step(int)&&->std::enable_if_t<                                 \
         std::is_void_v<decltype(void(step declval<plain_value_t<P>&>()))>, plain> {              \
-        if constexpr (reads_and_writes<P>()) {                                                   \
-            plain previous = read_value();                                                       \
-            plain current = previous;                                                            \
-            step current;                                                                        \
-            (void)write(static_cast<plain&&>(current));                                          \
-            return previous;                                                                     \
-        } else {                                                                                 \
+        if constexpr (!reads_and_writes<P>()) {                                                  \
             return declval<plain>();                                                             \
+        } else if constexpr (in_place) {                                                         \
+            VALDORAN_DETAIL_ELEMENT_POSTFIX(step, VALDORAN_DETAIL_ELEMENT_GET,                   \
+                                            VALDORAN_DETAIL_ELEMENT_SET)                         \
+        } else {                                                                                 \
+            VALDORAN_DETAIL_ELEMENT_POSTFIX(step, read_value(), write)                           \
         }                                                                                        \
     }
-    VALDORAN_DETAIL_ELEMENT_STEPS(++)
-    VALDORAN_DETAIL_ELEMENT_STEPS(--)
-#undef VALDORAN_DETAIL_ELEMENT_STEPS
+    VALDORAN_DETAIL_ELEMENT_INCREMENTS(++)
+    VALDORAN_DETAIL_ELEMENT_INCREMENTS(--)
+#undef VALDORAN_DETAIL_ELEMENT_INCREMENTS
+#undef VALDORAN_DETAIL_ELEMENT_POSTFIX
+#undef VALDORAN_DETAIL_ELEMENT_PREFIX
     // NOLINTEND(cppcoreguidelines-macro-usage,bugprone-macro-parentheses)
 
     VALDORAN_DETAIL_READ_MEMBERS(indexed_element)
 
 protected:
+    indexed_element() = default;
     // Written out, as an inherited constructor is no VALDORAN_INLINE function.
-    VALDORAN_INLINE explicit indexed_element(
-        typename index_slot_t<Property, N, N>::direct index) noexcept
-        : base(index) {}
     template <typename A>
     VALDORAN_INLINE indexed_element(A&& index, int converted)
         : base(static_cast<A&&>(index), converted) {}
@@ -587,16 +675,26 @@ private:
     // A template, as the other kinds' read is, so that it is described in the
     // debug information only where an operator reads the element.
     friend struct access;
-    template <int = 0>
+    template <int = 0, auto Getter = traits::getter>
     [[nodiscard]] VALDORAN_INLINE decltype(auto) read() const {
         using result = typename indexed_shape<decltype(traits::getter)>::result;
         if constexpr (std::is_reference_v<result> &&
                       std::is_same_v<remove_cvref_t<result>, plain>) {
-            return static_cast<view_t<T>>(this->template invoke<traits::getter, true>());
+            if constexpr (in_place) {
+                return static_cast<view_t<T>>(VALDORAN_DETAIL_ELEMENT_GET);
+            } else {
+                return static_cast<view_t<T>>(this->template invoke<traits::getter, true>());
+            }
+        } else if constexpr (in_place) {
+            return VALDORAN_DETAIL_ELEMENT_GET;
         } else {
             return this->template invoke<traits::getter, true>();
         }
     }
+#undef VALDORAN_DETAIL_ELEMENT_WRITE
+#undef VALDORAN_DETAIL_ELEMENT_SET
+#undef VALDORAN_DETAIL_ELEMENT_GET
+#undef VALDORAN_DETAIL_ELEMENT_OWNER
 };
 
 /// What a subscript's argument converts to: the element of the next index,
@@ -610,10 +708,13 @@ class indexed_argument : public indexed_element<Property, K, N> {
     using slot = index_slot_t<Property, K, N>;
 
 public:
-    /// A scalar index, converted as the hand-written call converts it.
+    /// A scalar index, converted as the hand-written call converts it, and
+    /// stored in place: the bases make nothing, so that a debug build runs
+    /// one constructor, this one, rather than one for each base.
     // NOLINTNEXTLINE(google-explicit-constructor): the subscript's argument converts.
-    VALDORAN_INLINE indexed_argument(typename slot::direct index) noexcept
-        : indexed_element<Property, K, N>(index) {}
+    VALDORAN_INLINE indexed_argument(typename slot::direct index) noexcept {
+        this->my_slot = index;
+    }
 
     /// An index of class type, or one that converts to the index.
     template <typename A, typename = typename slot::template from<A>::type>
@@ -626,6 +727,22 @@ public:
     VALDORAN_INLINE ~indexed_argument() = default;
 };
 
+// Points `target` to the owner of the property `Self` whose subscript is
+// `this`: its pointer, or for an embedded property its own address less its
+// offset in the owner. A statement rather than a function, so that a debug
+// build computes it in place, as the other kinds find their owner.
+// NOLINTBEGIN(cppcoreguidelines-macro-usage,bugprone-macro-parentheses,cppcoreguidelines-pro-type-reinterpret-cast,cppcoreguidelines-pro-type-const-cast,cppcoreguidelines-pro-bounds-pointer-arithmetic)
+#define VALDORAN_DETAIL_SUBSCRIPT_OWNER(target)                                   \
+    using traits = typename Self::valdoran_indexed;                               \
+    if constexpr (std::is_void_v<typename traits::place>) {                       \
+        target = static_cast<const Self*>(this)->my_object;                       \
+    } else {                                                                      \
+        target = reinterpret_cast<typename traits::owner_type*>(                  \
+            const_cast<char*>(reinterpret_cast<const char*>(this)) -              \
+            std::integral_constant<std::size_t, traits::place::offset()>::value); \
+    }
+// NOLINTEND(cppcoreguidelines-macro-usage,bugprone-macro-parentheses,cppcoreguidelines-pro-type-reinterpret-cast,cppcoreguidelines-pro-type-const-cast,cppcoreguidelines-pro-bounds-pointer-arithmetic)
+
 /// The subscript of an indexed property `Self` of `N` indices: `o.Reg[i]`
 /// makes the element of the first index. A base of each indexed kind, of
 /// its own type for each, so that it takes no byte of an owner.
@@ -635,14 +752,14 @@ public:
     /// The element of index `index`.
     VALDORAN_INLINE indexed_element<Self, 1, N>&& operator[](
         indexed_argument<Self, 1, N>&& index VALDORAN_DETAIL_LIFETIMEBOUND) {
-        index.my_prefix = static_cast<const Self*>(this);
+        VALDORAN_DETAIL_SUBSCRIPT_OWNER(index.my_prefix)
         return static_cast<indexed_element<Self, 1, N>&&>(index);
     }
 
     /// The element of index `index` of a const owner, which reads only.
     VALDORAN_INLINE indexed_element<const Self, 1, N>&& operator[](
         indexed_argument<const Self, 1, N>&& index VALDORAN_DETAIL_LIFETIMEBOUND) const {
-        index.my_prefix = static_cast<const Self*>(this);
+        VALDORAN_DETAIL_SUBSCRIPT_OWNER(index.my_prefix)
         return static_cast<indexed_element<const Self, 1, N>&&>(index);
     }
 };
@@ -656,12 +773,12 @@ class indexed_subscripts<Self, N, positions<>> : public indexed_subscript<Self, 
 template <typename Self, std::size_t N, std::size_t... K>
 class indexed_subscripts<Self, N, positions<K...>> : public indexed_subscript<Self, N> {
     template <typename Prefix, typename Last>
-    VALDORAN_INLINE static Last& link(const Prefix* prefix, Last& last) {
+    VALDORAN_INLINE static Last& link(Prefix* prefix, Last& last) {
         last.my_prefix = prefix;
         return last;
     }
     template <typename Prefix, typename First, typename... Rest>
-    VALDORAN_INLINE static decltype(auto) link(const Prefix* prefix, First& first, Rest&... rest) {
+    VALDORAN_INLINE static decltype(auto) link(Prefix* prefix, First& first, Rest&... rest) {
         first.my_prefix = prefix;
         return link(&first, rest...);
     }
@@ -672,18 +789,21 @@ public:
     /// The element of the indices `index...`.
     VALDORAN_INLINE indexed_element<Self, N, N>&& operator[](
         indexed_argument<Self, K, N>&&... index VALDORAN_DETAIL_LIFETIMEBOUND) {
-        return static_cast<indexed_element<Self, N, N>&&>(
-            link(static_cast<const Self*>(this), index...));
+        typename Self::valdoran_indexed::owner_type* owner = nullptr;
+        VALDORAN_DETAIL_SUBSCRIPT_OWNER(owner)
+        return static_cast<indexed_element<Self, N, N>&&>(link(owner, index...));
     }
 
     /// The element of the indices `index...` of a const owner.
     VALDORAN_INLINE indexed_element<const Self, N, N>&& operator[](
         indexed_argument<const Self, K, N>&&... index VALDORAN_DETAIL_LIFETIMEBOUND) const {
-        return static_cast<indexed_element<const Self, N, N>&&>(
-            link(static_cast<const Self*>(this), index...));
+        typename Self::valdoran_indexed::owner_type* owner = nullptr;
+        VALDORAN_DETAIL_SUBSCRIPT_OWNER(owner)
+        return static_cast<indexed_element<const Self, N, N>&&>(link(owner, index...));
     }
 };
 #endif
+#undef VALDORAN_DETAIL_SUBSCRIPT_OWNER
 
 /// Reads a value from `in` into an element: one read of a `T` from the
 /// stream, then one `set` if it succeeded, as for the other kinds.

@@ -8,10 +8,6 @@
 // valdoran/embedded_properties.hpp after the kinds themselves, so that
 // VALDORAN_RO, VALDORAN_WO and VALDORAN_RW declare them over such accessors.
 
-#include <cstddef>
-#include <type_traits>
-
-#include "valdoran/detail/hints.hpp"
 #include "valdoran/detail/indexed_element.hpp"
 #include "valdoran/detail/indexed_shape.hpp"
 #include "valdoran/detail/property_kind.hpp"
@@ -25,22 +21,15 @@ class EmbeddedWOProperty;
 template <typename T, typename Owner, auto Getter, auto Setter, typename Place>
 class EmbeddedRWProperty;
 
-// NOLINTBEGIN(cppcoreguidelines-macro-usage,bugprone-macro-parentheses,cppcoreguidelines-pro-type-reinterpret-cast,cppcoreguidelines-pro-type-const-cast,cppcoreguidelines-pro-bounds-pointer-arithmetic):
-// one specialization per qualification of the accessor; the owner from the
-// property's address, as the other embedded kinds find it.
+// NOLINTBEGIN(cppcoreguidelines-macro-usage,bugprone-macro-parentheses): one specialization per
+// qualification of the accessor.
 
 // clang-format off
 #define VALDORAN_DETAIL_INDEXED_EMBEDDED_PRIVATE(Kind)                                           \
     friend Owner;                                                                                \
     /* The compiler quotes the declaration's line: its comment stays on it. */                   \
     Kind(const Kind&) = default;  /* Not a value: write `T x = owner.Prop[i];` or `.get()`. */   \
-    Kind& operator=(const Kind&) = default;                                                      \
-    template <typename, std::size_t, std::size_t>                                                \
-    friend class detail::indexed_position;                                                       \
-    VALDORAN_INLINE static Owner* valdoran_owner(const Kind* self) {                             \
-        return reinterpret_cast<Owner*>(const_cast<char*>(reinterpret_cast<const char*>(self)) -  \
-                                        std::integral_constant<std::size_t, Place::offset()>::value);                                \
-    }
+    Kind& operator=(const Kind&) = default;
 // clang-format on
 
 #define VALDORAN_DETAIL_INDEXED_EMBEDDED_RO(qualifiers)                                          \
@@ -68,7 +57,7 @@ class EmbeddedRWProperty;
         /* What the elements are. */                                                             \
         using valdoran_indexed =                                                                 \
             detail::indexed_traits<T, Owner, detail::read_only_kind, Getter, nullptr,            \
-                                   detail::type_list<Index, Indices...>>;                        \
+                                   detail::type_list<Index, Indices...>, Place>;                 \
         /* A member of its owner, which it finds from its own address. */                        \
         EmbeddedROProperty() = default;                                                          \
                                                                                                  \
@@ -76,32 +65,32 @@ class EmbeddedRWProperty;
         VALDORAN_DETAIL_INDEXED_EMBEDDED_PRIVATE(EmbeddedROProperty)                             \
     };
 
-#define VALDORAN_DETAIL_INDEXED_EMBEDDED_WO(qualifiers)                                          \
-    /** A write-only indexed property that stores nothing. */                                    \
-    template <typename T, typename Owner, typename Result, typename Class, typename Index,       \
-              typename Value, typename... Rest, bool NoThrow,                                    \
-              Result (Class::*Setter)(Index, Value, Rest...) qualifiers noexcept(NoThrow),       \
-              typename Place>                                                                    \
-    class EmbeddedWOProperty<T, Owner, Setter, Place>                                            \
-        : public detail::indexed_subscripts<EmbeddedWOProperty<T, Owner, Setter, Place>,         \
-                                            1 + sizeof...(Rest)> {                               \
-        using indices = detail::setter_indices_t<decltype(Setter)>;                              \
-        static_assert(detail::indexed_setter_fault_v<T, decltype(Setter), indices> == 0 ||       \
-                          detail::indexed_setter_fault_v<T, decltype(Setter), indices> == 2,     \
-                      "EmbeddedWOProperty: an indexed Setter must take each index by value or "  \
-                      "by const&, then one T by value, by const T& or by T&&");                  \
-                                                                                                 \
-    public:                                                                                      \
-        /* The type of an element's value. */                                                    \
-        using value_type = T;                                                                    \
-        /* What the elements are. */                                                             \
-        using valdoran_indexed =                                                                 \
-            detail::indexed_traits<T, Owner, detail::write_only_kind, nullptr, Setter, indices>; \
-        /* A member of its owner, which it finds from its own address. */                        \
-        EmbeddedWOProperty() = default;                                                          \
-                                                                                                 \
-    private:                                                                                     \
-        VALDORAN_DETAIL_INDEXED_EMBEDDED_PRIVATE(EmbeddedWOProperty)                             \
+#define VALDORAN_DETAIL_INDEXED_EMBEDDED_WO(qualifiers)                                         \
+    /** A write-only indexed property that stores nothing. */                                   \
+    template <typename T, typename Owner, typename Result, typename Class, typename Index,      \
+              typename Value, typename... Rest, bool NoThrow,                                   \
+              Result (Class::*Setter)(Index, Value, Rest...) qualifiers noexcept(NoThrow),      \
+              typename Place>                                                                   \
+    class EmbeddedWOProperty<T, Owner, Setter, Place>                                           \
+        : public detail::indexed_subscripts<EmbeddedWOProperty<T, Owner, Setter, Place>,        \
+                                            1 + sizeof...(Rest)> {                              \
+        using indices = detail::setter_indices_t<decltype(Setter)>;                             \
+        static_assert(detail::indexed_setter_fault_v<T, decltype(Setter), indices> == 0 ||      \
+                          detail::indexed_setter_fault_v<T, decltype(Setter), indices> == 2,    \
+                      "EmbeddedWOProperty: an indexed Setter must take each index by value or " \
+                      "by const&, then one T by value, by const T& or by T&&");                 \
+                                                                                                \
+    public:                                                                                     \
+        /* The type of an element's value. */                                                   \
+        using value_type = T;                                                                   \
+        /* What the elements are. */                                                            \
+        using valdoran_indexed = detail::indexed_traits<T, Owner, detail::write_only_kind,      \
+                                                        nullptr, Setter, indices, Place>;       \
+        /* A member of its owner, which it finds from its own address. */                       \
+        EmbeddedWOProperty() = default;                                                         \
+                                                                                                \
+    private:                                                                                    \
+        VALDORAN_DETAIL_INDEXED_EMBEDDED_PRIVATE(EmbeddedWOProperty)                            \
     };
 
 #define VALDORAN_DETAIL_INDEXED_EMBEDDED_RW(qualifiers)                                          \
@@ -134,7 +123,7 @@ class EmbeddedRWProperty;
         /* What the elements are. */                                                             \
         using valdoran_indexed =                                                                 \
             detail::indexed_traits<T, Owner, detail::read_write_kind, Getter, Setter,            \
-                                   detail::type_list<Index, Indices...>>;                        \
+                                   detail::type_list<Index, Indices...>, Place>;                 \
         /* A member of its owner, which it finds from its own address. */                        \
         EmbeddedRWProperty() = default;                                                          \
                                                                                                  \
@@ -156,7 +145,7 @@ VALDORAN_DETAIL_INDEXED_EMBEDDED_KINDS(const&)
 #undef VALDORAN_DETAIL_INDEXED_EMBEDDED_WO
 #undef VALDORAN_DETAIL_INDEXED_EMBEDDED_RO
 #undef VALDORAN_DETAIL_INDEXED_EMBEDDED_PRIVATE
-// NOLINTEND(cppcoreguidelines-macro-usage,bugprone-macro-parentheses,cppcoreguidelines-pro-type-reinterpret-cast,cppcoreguidelines-pro-type-const-cast,cppcoreguidelines-pro-bounds-pointer-arithmetic)
+// NOLINTEND(cppcoreguidelines-macro-usage,bugprone-macro-parentheses)
 
 }  // namespace valdoran
 
