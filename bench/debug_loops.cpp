@@ -23,6 +23,7 @@
 #include <cstring>
 #include <string>
 
+#include "valdoran/indexed_properties.hpp"
 #include "valdoran/properties.hpp"
 
 namespace debug_loops {

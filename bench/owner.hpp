@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "valdoran/indexed_properties.hpp"
 #include "valdoran/properties.hpp"
 
 namespace bench {

@@ -3,6 +3,12 @@
 // with no case defined the file must compile, virtual accessors and setters
 // that return nothing included.
 
+#if !defined(REFUSE_INDEXED_GETTER_WITHOUT_ITS_HEADER) &&          \
+    !defined(REFUSE_INDEXED_RW_WITHOUT_ITS_HEADER) &&              \
+    !defined(REFUSE_EMBEDDED_INDEXED_SETTER_WITHOUT_ITS_HEADER) && \
+    !defined(REFUSE_EMBEDDED_INDEXED_RW_WITHOUT_ITS_HEADER)
+#include "valdoran/indexed_properties.hpp"
+#endif
 #include "valdoran/properties.hpp"
 
 #include <string>
@@ -36,7 +42,15 @@ struct Owner {
     int my_field = 0;
     std::string my_text;
 
-#if defined(REFUSE_GETTER_INDEX_BY_REFERENCE)
+#if defined(REFUSE_INDEXED_GETTER_WITHOUT_ITS_HEADER)
+    valdoran::ROProperty<int, Owner, &Owner::get_with_argument> property{this};
+#elif defined(REFUSE_INDEXED_RW_WITHOUT_ITS_HEADER)
+    valdoran::RWProperty<int, Owner, &Owner::get_with_argument, &Owner::put_at> property{this};
+#elif defined(REFUSE_EMBEDDED_INDEXED_SETTER_WITHOUT_ITS_HEADER)
+    VALDORAN_WO(Owner, Property, put_two);
+#elif defined(REFUSE_EMBEDDED_INDEXED_RW_WITHOUT_ITS_HEADER)
+    VALDORAN_RW(Owner, Property, get_with_argument, put_at);
+#elif defined(REFUSE_GETTER_INDEX_BY_REFERENCE)
     valdoran::ROProperty<int, Owner, &Owner::get_by_reference> property;
 #elif defined(REFUSE_GETTER_RESULT_NOT_CONVERTIBLE)
     valdoran::ROProperty<int, Owner, &Owner::get_text> property;

@@ -1,6 +1,7 @@
 // Expressions that must not compile. Each REFUSE_* case must be refused;
 // with no case defined, the file must compile.
 
+#include "valdoran/indexed_properties.hpp"
 #include "valdoran/properties.hpp"
 
 #include <istream>

@@ -5,6 +5,7 @@
 // indexed property, in order (tests/indexed_forms.hpp).
 
 #include "valdoran/gtest.hpp"
+#include "valdoran/indexed_properties.hpp"
 #include "valdoran/properties.hpp"
 
 #include <gtest/gtest.h>

@@ -318,8 +318,4 @@ private:
 
 }  // namespace valdoran
 
-// The same kinds over accessors that take indices: specializations of the
-// kinds above.
-#include "valdoran/detail/indexed_accessor_properties.hpp"
-
 #endif  // VALDORAN_ACCESSOR_PROPERTIES_HPP

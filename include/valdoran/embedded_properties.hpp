@@ -334,8 +334,4 @@ private:
         Name {}
 // NOLINTEND(cppcoreguidelines-macro-usage,bugprone-macro-parentheses,bugprone-reserved-identifier)
 
-// The same kinds over accessors that take indices: specializations of the
-// kinds above.
-#include "valdoran/detail/indexed_embedded_properties.hpp"
-
 #endif  // VALDORAN_EMBEDDED_PROPERTIES_HPP

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "sample_object.hpp"
+#include "valdoran/indexed_properties.hpp"
 #include "valdoran/properties.hpp"
 
 class Person {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "indexed_forms.hpp"
+#include "valdoran/indexed_properties.hpp"
 #include "valdoran/properties.hpp"
 
 namespace {

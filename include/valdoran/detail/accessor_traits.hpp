@@ -2,6 +2,7 @@
 #ifndef VALDORAN_DETAIL_ACCESSOR_TRAITS_HPP
 #define VALDORAN_DETAIL_ACCESSOR_TRAITS_HPP
 
+#include <cstddef>
 #include <type_traits>
 
 #include "valdoran/detail/indexed_shape.hpp"
@@ -144,15 +145,52 @@ inline constexpr int argument_fault_v =
     : std::is_void_v<Result> || std::is_same_v<remove_cvref_t<Result>, remove_cvref_t<T>> ? 0
                                                                                           : 2;
 
+/// The class whose member `Accessor` points to; `void` for what is no
+/// pointer to a member.
+template <typename Accessor>
+struct member_class {
+    using type = void;
+};
+
+template <typename Member, typename Class>
+struct member_class<Member Class::*> {
+    using type = Class;
+};
+
+/// The fault of an accessor of `Class` of no shape a property without
+/// indices takes: 1; for a member function that takes indices, an indexed
+/// property's, a refusal that names the header that declares those, then
+/// 0, so that the kinds' own messages do not follow it. Once for each class,
+/// however many of its accessors take indices; instantiated only for such
+/// an accessor, so that no property type pays for the refusal.
+template <typename Class, bool Indexed>
+struct unmatched_accessor {
+    static constexpr int fault = 1;
+};
+
+template <typename Class>
+struct unmatched_accessor<Class, true> {
+    static_assert(always_false_v<Class>,
+                  "valdoran: an accessor that takes indices makes an indexed property: include "
+                  "<valdoran/indexed_properties.hpp>");
+    static constexpr int fault = 0;
+};
+
 /// `result_fault_v` of a getter of type `Accessor`: 1 also for what is no
-/// member function that takes no arguments.
+/// member function that takes no arguments (one that takes indices is
+/// refused by `unmatched_accessor`).
 template <typename T, typename Accessor>
-inline constexpr int getter_fault_v = 1;
+inline constexpr int getter_fault_v =
+    unmatched_accessor<typename member_class<Accessor>::type,
+                       (indexed_shape<Accessor>::parameters >= 1)>::fault;
 
 /// `argument_fault_v` of a setter of type `Accessor`: 1 also for what is no
-/// member function that takes one argument.
+/// member function that takes one argument (one that takes indices before
+/// the value is refused by `unmatched_accessor`).
 template <typename T, typename Accessor>
-inline constexpr int setter_fault_v = 1;
+inline constexpr int setter_fault_v =
+    unmatched_accessor<typename member_class<Accessor>::type,
+                       (indexed_shape<Accessor>::parameters >= 2)>::fault;
 
 // NOLINTBEGIN(cppcoreguidelines-macro-usage,bugprone-macro-parentheses): one shape per
 // qualification of the member function.
@@ -231,8 +269,12 @@ using passed_as_t = std::conditional_t<
     !converts_v<V&&, Argument>, remove_cvref_t<T>,
     std::conditional_t<std::is_array_v<std::remove_reference_t<V>>, std::decay_t<V>, V&&>>;
 
+// The same for `Setter`'s argument, spelled out rather than through
+// passed_as_t, which would cost every write one more alias to substitute.
 template <auto Setter, typename T, typename V>
-using passed_t = passed_as_t<setter_argument_t<Setter>, T, V>;
+using passed_t = std::conditional_t<
+    !converts_v<V&&, setter_argument_t<Setter>>, remove_cvref_t<T>,
+    std::conditional_t<std::is_array_v<std::remove_reference_t<V>>, std::decay_t<V>, V&&>>;
 
 }  // namespace valdoran::detail
 

@@ -7,7 +7,7 @@
 // `void set_reg(int, int)` are indexed properties, whose `o.Reg[i]` is an
 // element (detail/indexed_element.hpp). Each is a partial specialization of
 // its kind, chosen by the accessor's type, one per qualification of the
-// member function. Included by valdoran/accessor_properties.hpp after the
+// member function. Included by valdoran/indexed_properties.hpp after the
 // kinds themselves.
 
 #include <cstddef>

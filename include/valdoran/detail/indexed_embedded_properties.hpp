@@ -5,7 +5,7 @@
 // The embedded kinds over accessors that take indices, as the owner-pointer
 // kinds of detail/indexed_accessor_properties.hpp: each stores nothing, and
 // its elements find the owner from the property's address. Included by
-// valdoran/embedded_properties.hpp after the kinds themselves, so that
+// valdoran/indexed_properties.hpp after the kinds themselves, so that
 // VALDORAN_RO, VALDORAN_WO and VALDORAN_RW declare them over such accessors.
 
 #include "valdoran/detail/indexed_element.hpp"
