@@ -100,7 +100,8 @@ constexpr bool measured_with(value_types types) {
 //   the getter and setter called by hand.
 // Embedded*: the embedded kinds over the same accessors; *_assign is their `=`.
 // indexed_*: an element of an indexed property, `o.Name[1]`, over the indexed
-//   accessors called by hand; cell has two indices, `o.Name[1][2]`.
+//   accessors called by hand; cell has two indices, `o.Name[1][2]`; key has
+//   a std::string index, the owner's, and converted one made from "key".
 #define VALDORAN_BENCH_COMMON_ACCESSES(X)                                                  \
     X(get, direct, any, return o.get_value())                                              \
     X(get, ROProperty, any, return o.ro.get())                                             \
@@ -172,7 +173,11 @@ constexpr bool measured_with(value_types types) {
     X(indexed_increment, RWProperty, ints, ++o.indexed[1])                                 \
     X(indexed_increment, EmbeddedRW, ints, ++o.embedded_indexed[1])                        \
     X(indexed_cell, direct, any, return o.get_cell(1, 2))                                  \
-    X(indexed_cell, EmbeddedRO, any, return o.embedded_cell[1][2].get())
+    X(indexed_cell, EmbeddedRO, any, return o.embedded_cell[1][2].get())                   \
+    X(indexed_key, direct, any, T x = o.get_named(o.my_key); return x)                     \
+    X(indexed_key, EmbeddedRO, any, T x = o.embedded_named[o.my_key]; return x)            \
+    X(indexed_converted, direct, any, T x = o.get_named("key"); return x)                  \
+    X(indexed_converted, EmbeddedRO, any, T x = o.embedded_named["key"]; return x)
 
 #ifdef VALDORAN_BENCH_MS_PROPERTY
 #define VALDORAN_BENCH_ACCESSES(X)                                          \

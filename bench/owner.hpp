@@ -39,8 +39,10 @@ public:
         return my_value;
     }
     [[nodiscard]] T get_cell(int /*row*/, int /*column*/) const { return my_value; }
+    [[nodiscard]] T get_named(const std::string& /*key*/) const { return my_value; }
 
     T my_value;
+    std::string my_key = "key";
     valdoran::ROProperty<T, Owner, &Owner::get_value> ro{this};
     valdoran::WOProperty<T, Owner, &Owner::put_value> wo{this};
     valdoran::RWProperty<T, Owner, &Owner::get_value, &Owner::set_value> rw{this};
@@ -66,6 +68,7 @@ public:
     // Indexed properties over the indexed accessors.
     VALDORAN_RW(Owner, embedded_indexed, get_at, set_at);
     VALDORAN_RO(Owner, embedded_cell, get_cell);
+    VALDORAN_RO(Owner, embedded_named, get_named);
     valdoran::RWProperty<T, Owner, &Owner::get_at, &Owner::set_at> indexed{this};
 #ifdef VALDORAN_BENCH_MS_PROPERTY
     // The compiler's own zero-storage property: the floor for any library.

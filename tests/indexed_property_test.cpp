@@ -156,7 +156,10 @@ struct Key {
     static inline int destroyed = 0;  // NOLINT(cppcoreguidelines-avoid-non-const-global-variables)
     std::string text;
     // NOLINTNEXTLINE(google-explicit-constructor): a key is made from text, as std::string is.
-    Key(const char* from) : text(from) { ++made; }
+    Key(const char* from) : text(from) {
+        if (text == "!") throw std::invalid_argument("no such key");
+        ++made;
+    }
     Key(const Key& other) : text(other.text) { ++copied; }
     Key(Key&& other) noexcept : text(std::move(other.text)) { ++moved; }
     Key& operator=(const Key&) = default;
@@ -234,6 +237,16 @@ TEST(IndexedProperty, ConvertsAnIndexOnceForAReadAndAWrite) {
     // moved only into the write, its last use.
     settings.CopiedBoth["abc"] += 1;
     EXPECT_EQ(settings.my_stored, "abc=4");
+}
+
+// A conversion that throws leaves no index behind to destroy.
+TEST(IndexedProperty, AConversionThatThrowsMakesNoIndex) {
+    Settings settings;
+    Key::reset();
+    EXPECT_THROW((void)static_cast<int>(settings.Named["!"]), std::invalid_argument);
+    EXPECT_THROW(settings.Named["!"] = 1, std::invalid_argument);
+    EXPECT_EQ(Key::made + Key::destroyed, 0);
+    EXPECT_EQ(settings.my_stored, "");
 }
 
 class Matrix {

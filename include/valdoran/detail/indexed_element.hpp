@@ -3,6 +3,7 @@
 #define VALDORAN_DETAIL_INDEXED_ELEMENT_HPP
 
 #include <cstddef>
+#include <new>
 #include <type_traits>
 
 #include "valdoran/detail/accessor_traits.hpp"
@@ -159,6 +160,9 @@ struct index_slot {
     /// An argument of class type that converts to the index.
     template <typename A>
     struct from : std::enable_if<std::is_class_v<remove_cvref_t<A>> && converts_v<A&&, type>> {};
+    /// None is converted apart.
+    template <typename A>
+    struct converted_from {};
 };
 
 /// What no argument converts to.
@@ -166,42 +170,74 @@ struct no_direct_index {
     no_direct_index() = delete;
 };
 
-/// An index of class type: a reference to the caller's own object where it
-/// is one, so that nothing is copied; otherwise the argument converted once
-/// into the slot, as the hand-written call converts it once.
-template <typename Parameter>
+/// Where an index of class type converted from the caller's argument lives
+/// (`o.Named["abc"]`): a temporary of the caller's statement, the default
+/// argument of the subscript argument's constructor, so that it is made
+/// once for a read and a write together and is gone with the statement. Apart
+/// from the element: the element of an index the caller passes as it is then
+/// has nothing to destroy, and an optimiser sees that no call reaches into it.
+template <typename Type>
 // NOLINTNEXTLINE(cppcoreguidelines-special-member-functions,hicpp-special-member-functions)
+class converted_index {
+public:
+    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-member-init,hicpp-member-init): made by `make`.
+    VALDORAN_INLINE converted_index() noexcept {}
+    converted_index(const converted_index&) = delete;
+    converted_index& operator=(const converted_index&) = delete;
+    VALDORAN_INLINE ~converted_index() {
+        if (my_made) {
+            my_storage.value.~Type();
+        }
+    }
+
+    /// Makes the index from `index`; returns where it lies.
+    template <typename A>
+    VALDORAN_INLINE const Type* make(A&& index) {
+        const Type* made = ::new (static_cast<void*>(__builtin_addressof(my_storage.value)))
+            Type(static_cast<A&&>(index));
+        my_made = true;
+        return made;
+    }
+
+private:
+    union storage {
+        char none;
+        Type value;
+        // NOLINTNEXTLINE(cppcoreguidelines-pro-type-member-init,hicpp-member-init): nothing made.
+        storage() noexcept {}
+        // NOLINTNEXTLINE(modernize-use-equals-default): converted_index destroys what it made.
+        ~storage() {}
+    };
+    storage my_storage;
+    bool my_made = false;
+};
+
+/// An index of class type: a reference to the caller's own object where it
+/// is one, so that nothing is copied; otherwise to the argument converted
+/// once into a `converted_index`, as the hand-written call converts it once.
+template <typename Parameter>
 class index_slot<Parameter, true> {
 public:
     using type = remove_cvref_t<Parameter>;
     using held = index_slot;
     using direct = no_direct_index;
+    /// An argument passed on as it is: an object of the index's type.
     template <typename A>
-    struct from : std::enable_if<converts_v<A&&, Parameter>> {};
+    struct from : std::enable_if<refers_to_index_v<type, A>> {};
+    /// An argument that converts to the index.
+    template <typename A>
+    struct converted_from
+        : std::enable_if<!refers_to_index_v<type, A> && converts_v<A&&, Parameter>> {};
 
-    template <typename A, std::enable_if_t<refers_to_index_v<type, A>, int> = 0>
+    template <typename A>
     VALDORAN_INLINE explicit index_slot(A&& index) noexcept
         : my_index(__builtin_addressof(index)),
-          my_converted(false),
           my_moves(!std::is_lvalue_reference_v<A> && !std::is_const_v<std::remove_reference_t<A>>) {
     }
 
-    template <typename A, std::enable_if_t<!refers_to_index_v<type, A>, int> = 0>
-    VALDORAN_INLINE explicit index_slot(A&& index)
-        : my_storage(static_cast<A&&>(index)),
-          my_index(__builtin_addressof(my_storage.value)),
-          my_converted(true),
-          my_moves(true) {}
-
-    // Flags rather than a comparison of addresses, which an optimiser cannot
-    // always fold: a flag it knows is constant.
-    VALDORAN_INLINE ~index_slot() {
-        if constexpr (!std::is_trivially_destructible_v<type>) {
-            if (my_converted) {
-                my_storage.value.~type();
-            }
-        }
-    }
+    template <typename A>
+    VALDORAN_INLINE index_slot(A&& index, converted_index<type>& place)
+        : my_index(place.make(static_cast<A&&>(index))), my_moves(true) {}
 
     /// The index for an accessor parameter of type `P`: a reference, or for
     /// a parameter by value a copy, moved from an rvalue at its last use.
@@ -219,19 +255,7 @@ public:
     }
 
 private:
-    // Where a converted argument lives; nothing is made in it otherwise.
-    union storage {
-        char none;
-        type value;
-        storage() noexcept : none() {}
-        template <typename A>
-        explicit storage(A&& index) : value(static_cast<A&&>(index)) {}
-        // NOLINTNEXTLINE(modernize-use-equals-default): the slot destroys the value it made.
-        ~storage() {}
-    };
-    storage my_storage;
     const type* my_index;
-    bool my_converted;
     bool my_moves;
 };
 
@@ -295,11 +319,11 @@ protected:
     // have to be kept in memory for it.
     VALDORAN_INLINE ~indexed_position() = default;
 
-    template <typename A>
-    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-member-init,hicpp-member-init): the subscript sets
-    // the prefix.
-    VALDORAN_INLINE indexed_position(A&& index, int /*converted*/)
-        : my_slot(static_cast<A&&>(index)) {}
+    // The subscript sets the prefix.
+    template <typename... A>
+    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-member-init,hicpp-member-init)
+    VALDORAN_INLINE explicit indexed_position(int /*converted*/, A&&... index)
+        : my_slot(static_cast<A&&>(index)...) {}
 
     /// Calls `Accessor` on the owner with every index, then `later`. The
     /// owner and a scalar index are read in place, each a member, rather
@@ -396,9 +420,9 @@ public:
 protected:
     indexed_element() = default;
     // Written out, as an inherited constructor is no VALDORAN_INLINE function.
-    template <typename A>
-    VALDORAN_INLINE indexed_element(A&& index, int converted)
-        : indexed_position<Property, K, N>(static_cast<A&&>(index), converted) {}
+    template <typename... A>
+    VALDORAN_INLINE explicit indexed_element(int converted, A&&... index)
+        : indexed_position<Property, K, N>(converted, static_cast<A&&>(index)...) {}
 };
 
 /// An element for every index: used like a property of the value type, whose
@@ -638,9 +662,9 @@ public:
 protected:
     indexed_element() = default;
     // Written out, as an inherited constructor is no VALDORAN_INLINE function.
-    template <typename A>
-    VALDORAN_INLINE indexed_element(A&& index, int converted)
-        : base(static_cast<A&&>(index), converted) {}
+    template <typename... A>
+    VALDORAN_INLINE explicit indexed_element(int converted, A&&... index)
+        : base(converted, static_cast<A&&>(index)...) {}
 
 private:
     template <typename Stream, typename P, std::size_t M>
@@ -716,11 +740,20 @@ public:
         this->my_slot = index;
     }
 
-    /// An index of class type, or one that converts to the index.
+    /// An index of class type, or an object of class type that converts to
+    /// a scalar index.
     template <typename A, typename = typename slot::template from<A>::type>
     // NOLINTNEXTLINE(google-explicit-constructor,bugprone-forwarding-reference-overload)
     VALDORAN_INLINE indexed_argument(A&& index)
-        : indexed_element<Property, K, N>(static_cast<A&&>(index), 0) {}
+        : indexed_element<Property, K, N>(0, static_cast<A&&>(index)) {}
+
+    /// An argument that converts to an index of class type, converted into
+    /// `place`, which lives until the end of the caller's statement.
+    template <typename A, typename = typename slot::template converted_from<A>::type>
+    // NOLINTNEXTLINE(google-explicit-constructor,bugprone-forwarding-reference-overload)
+    VALDORAN_INLINE indexed_argument(A&& index, converted_index<typename slot::type>&& place =
+                                                    converted_index<typename slot::type>())
+        : indexed_element<Property, K, N>(0, static_cast<A&&>(index), place) {}
 
     indexed_argument(const indexed_argument&) = delete;
     indexed_argument& operator=(const indexed_argument&) = delete;
