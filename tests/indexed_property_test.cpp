@@ -313,25 +313,52 @@ TEST(IndexedProperty, StreamsAndSwaps) {
 class Device {
     [[nodiscard]] int read_reg(int address) const { return my_regs[address]; }
     void write_reg(int address, int value) { my_regs[address] = value; }
+    [[nodiscard]] int read_named(const std::string& name) const {
+        return name == "status" ? my_regs[0] : -1;
+    }
 
 public:
     int my_regs[4] = {};
     valdoran::ROProperty<int, Device, &Device::read_reg> Reg;
     valdoran::WOProperty<int, Device, &Device::write_reg> Control;
+    valdoran::ROProperty<int, Device, &Device::read_named> Named;
     VALDORAN_WO(Device, Out, write_reg);
 };
 
+// What an access threw as its unbound error; "" where it threw nothing.
+template <typename Access>
+std::string unbound_error(Access access) {
+    try {
+        access();
+    } catch (const std::logic_error& error) {
+        return error.what();
+    }
+    return "";
+}
+
+// Unbound, each kind says which it is, whether its element holds its index
+// by value or refers to it; bound, it reads and writes its owner.
 TEST(IndexedProperty, WriteOnlyAndUnboundOwnerPointerKinds) {
     Device device;
-    EXPECT_THROW((void)static_cast<int>(device.Reg[1]), std::logic_error);
-    EXPECT_THROW(device.Control[1] = 2, std::logic_error);
+    const std::string status = "status";
+    const std::vector<std::pair<std::string, std::string>> errors{
+        {unbound_error([&] { (void)static_cast<int>(device.Reg[1]); }), "ROProperty"},
+        {unbound_error([&] { (void)static_cast<int>(device.Named[status]); }), "ROProperty"},
+        {unbound_error([&] { device.Control[1] = 2; }), "WOProperty"},
+    };
+    for (const auto& [error, kind] : errors) {
+        EXPECT_NE(error.find(kind), std::string::npos) << '"' << error << "\" names no " << kind;
+    }
     EXPECT_EQ(device.my_regs[1], 0);
     device.Reg.bind(&device);
     device.Control.bind(&device);
+    device.Named.bind(&device);
     device.Control[1] = 7;
     device.Out[2] = device.Reg[1] + 1;
+    device.Out[0] = 9;
     EXPECT_EQ(device.Reg[1], 7);
     EXPECT_EQ(device.my_regs[2], 8);
+    EXPECT_EQ(device.Named[status], 9);
 }
 
 // A copy of an owner reads its own cells through an owner-pointer kind.

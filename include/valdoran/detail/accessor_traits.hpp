@@ -269,12 +269,8 @@ using passed_as_t = std::conditional_t<
     !converts_v<V&&, Argument>, remove_cvref_t<T>,
     std::conditional_t<std::is_array_v<std::remove_reference_t<V>>, std::decay_t<V>, V&&>>;
 
-// The same for `Setter`'s argument, spelled out rather than through
-// passed_as_t, which would cost every write one more alias to substitute.
 template <auto Setter, typename T, typename V>
-using passed_t = std::conditional_t<
-    !converts_v<V&&, setter_argument_t<Setter>>, remove_cvref_t<T>,
-    std::conditional_t<std::is_array_v<std::remove_reference_t<V>>, std::decay_t<V>, V&&>>;
+using passed_t = passed_as_t<setter_argument_t<Setter>, T, V>;
 
 }  // namespace valdoran::detail
 
