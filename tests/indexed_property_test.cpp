@@ -21,33 +21,9 @@
 
 namespace {
 
-// Every accessor call, as "<owner> <get|set> <indices>", in order.
-std::vector<std::string> calls;  // NOLINT(cppcoreguidelines-avoid-non-const-global-variables)
-
-std::string joined() {
-    std::string out;
-    for (const std::string& call : calls) out += (out.empty() ? "" : ", ") + call;
-    return out;
-}
-
-// Four cells and the accessors every kind below is declared over.
-class Cells {
-public:
-    explicit Cells(const char* name) : my_name(name) {}
-    [[nodiscard]] int get(int index) const {
-        calls.push_back(std::string(my_name) + " get " + std::to_string(index));
-        return my_cells[index];
-    }
-    int put(int index, int value) {
-        calls.push_back(std::string(my_name) + " set " + std::to_string(index));
-        my_cells[index] = value;
-        return value;
-    }
-    int my_cells[4] = {0, 5, 3, 0};
-
-private:
-    const char* my_name;
-};
+using indexed_forms::calls;
+using indexed_forms::Cells;
+using indexed_forms::joined;
 
 struct EmbeddedRW : Cells {
     using Cells::Cells;

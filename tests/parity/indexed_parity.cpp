@@ -15,31 +15,9 @@
 
 namespace {
 
-std::vector<std::string> calls;
-
-std::string joined() {
-    std::string out;
-    for (const std::string& call : calls) out += (out.empty() ? "" : ", ") + call;
-    return out;
-}
-
-class Cells {
-public:
-    explicit Cells(const char* name) : my_name(name) {}
-    int get(int index) const {
-        calls.push_back(std::string(my_name) + " get " + std::to_string(index));
-        return my_cells[index];
-    }
-    int put(int index, int value) {
-        calls.push_back(std::string(my_name) + " set " + std::to_string(index));
-        my_cells[index] = value;
-        return value;
-    }
-    int my_cells[4] = {0, 5, 3, 0};
-
-private:
-    const char* my_name;
-};
+using indexed_forms::calls;
+using indexed_forms::Cells;
+using indexed_forms::joined;
 
 struct Compiler : Cells {
     using Cells::Cells;

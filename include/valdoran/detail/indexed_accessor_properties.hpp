@@ -26,8 +26,9 @@ class WOProperty;
 template <typename T, typename Owner, auto Getter, auto Setter>
 class RWProperty;
 
-// NOLINTBEGIN(cppcoreguidelines-macro-usage,bugprone-macro-parentheses): one specialization per
-// qualification of the accessor.
+// NOLINTBEGIN(cppcoreguidelines-macro-usage,bugprone-macro-parentheses,cppcoreguidelines-special-member-functions,hicpp-special-member-functions):
+// one specialization per qualification of the accessor; the destructor is
+// left implicit and trivial, as the other kinds leave theirs.
 
 // What every indexed owner-pointer kind has besides its constructors.
 // clang-format off
@@ -47,42 +48,36 @@ class RWProperty;
     Owner* my_object = nullptr;
 // clang-format on
 
-#define VALDORAN_DETAIL_INDEXED_RO(qualifiers)                                                     \
-    /** A read-only indexed property: `o.Name[i]` reads `getter(i)`. */                            \
-    template <typename T, typename Owner, typename Result, typename Class, typename Index,         \
-              typename... Indices, bool NoThrow,                                                   \
-              Result (Class::*Getter)(Index, Indices...) qualifiers noexcept(NoThrow)>             \
-    class ROProperty<T, Owner, Getter>                                                             \
-        : public detail::indexed_subscripts<ROProperty<T, Owner, Getter>,                          \
-                                            1 + sizeof...(Indices)> {                              \
-        static_assert(detail::indexed_getter_fault_v<T, decltype(Getter)> != 1,                    \
-                      "ROProperty: an indexed Getter must return a value convertible to T");       \
-        static_assert(detail::indexed_getter_fault_v<T, decltype(Getter)> != 2,                    \
-                      "ROProperty: T is a reference, so Getter must return a reference to a T: "   \
-                      "a reference to the value it returns would dangle");                         \
-        static_assert(detail::indexed_getter_fault_v<T, decltype(Getter)> != 3,                    \
-                      "ROProperty: an indexed Getter must take each index by value or by const&"); \
-                                                                                                   \
-    public:                                                                                        \
-        /* The type of an element's value. */                                                      \
-        using value_type = T;                                                                      \
-        /* What the elements are. */                                                               \
-        using valdoran_indexed =                                                                   \
-            detail::indexed_traits<T, Owner, detail::read_only_kind, Getter, nullptr,              \
-                                   detail::type_list<Index, Indices...>, void>;                    \
-        /* Unbound: reading an element throws until `bind(owner)`. */                              \
-        template <int = 0>                                                                         \
-        ROProperty() noexcept {} /* NOLINT(modernize-use-equals-default) */                        \
-        /* Bound to `owner` from the start. */                                                     \
-        explicit ROProperty(Owner* owner) noexcept : my_object(owner) {}                           \
-        /* Makes `owner` the object whose getter is called. */                                     \
-        template <int = 0>                                                                         \
-        void bind(Owner* owner) noexcept {                                                         \
-            my_object = owner;                                                                     \
-        }                                                                                          \
-                                                                                                   \
-    private:                                                                                       \
-        VALDORAN_DETAIL_INDEXED_POINTER_PRIVATE(ROProperty)                                        \
+#define VALDORAN_DETAIL_INDEXED_RO(qualifiers)                                             \
+    /** A read-only indexed property: `o.Name[i]` reads `getter(i)`. */                    \
+    template <typename T, typename Owner, typename Result, typename Class, typename Index, \
+              typename... Indices, bool NoThrow,                                           \
+              Result (Class::*Getter)(Index, Indices...) qualifiers noexcept(NoThrow)>     \
+    class ROProperty<T, Owner, Getter>                                                     \
+        : public detail::indexed_subscripts<ROProperty<T, Owner, Getter>,                  \
+                                            1 + sizeof...(Indices)> {                      \
+        VALDORAN_DETAIL_INDEXED_GETTER_CHECKS(ROProperty)                                  \
+                                                                                           \
+    public:                                                                                \
+        /* The type of an element's value. */                                              \
+        using value_type = T;                                                              \
+        /* What the elements are. */                                                       \
+        using valdoran_indexed =                                                           \
+            detail::indexed_traits<T, Owner, detail::read_only_kind, Getter, nullptr,      \
+                                   detail::type_list<Index, Indices...>, void>;            \
+        /* Unbound: reading an element throws until `bind(owner)`. */                      \
+        template <int = 0>                                                                 \
+        ROProperty() noexcept {} /* NOLINT(modernize-use-equals-default) */                \
+        /* Bound to `owner` from the start. */                                             \
+        explicit ROProperty(Owner* owner) noexcept : my_object(owner) {}                   \
+        /* Makes `owner` the object whose getter is called. */                             \
+        template <int = 0>                                                                 \
+        void bind(Owner* owner) noexcept {                                                 \
+            my_object = owner;                                                             \
+        }                                                                                  \
+                                                                                           \
+    private:                                                                               \
+        VALDORAN_DETAIL_INDEXED_POINTER_PRIVATE(ROProperty)                                \
     };
 
 #define VALDORAN_DETAIL_INDEXED_WO(qualifiers)                                                   \
@@ -119,40 +114,34 @@ class RWProperty;
         VALDORAN_DETAIL_INDEXED_POINTER_PRIVATE(WOProperty)                                      \
     };
 
-#define VALDORAN_DETAIL_INDEXED_RW(qualifiers)                                                     \
-    /** A read-write indexed property: `o.Name[i]` reads `getter(i)`, `o.Name[i] = v` calls */     \
-    /** `setter(i, v)`. */                                                                         \
-    template <typename T, typename Owner, typename Result, typename Class, typename Index,         \
-              typename... Indices, bool NoThrow,                                                   \
-              Result (Class::*Getter)(Index, Indices...) qualifiers noexcept(NoThrow),             \
-              auto Setter>                                                                         \
-    class RWProperty<T, Owner, Getter, Setter>                                                     \
-        : public detail::indexed_subscripts<RWProperty<T, Owner, Getter, Setter>,                  \
-                                            1 + sizeof...(Indices)> {                              \
-        static_assert(detail::indexed_getter_fault_v<T, decltype(Getter)> != 1,                    \
-                      "RWProperty: an indexed Getter must return a value convertible to T");       \
-        static_assert(detail::indexed_getter_fault_v<T, decltype(Getter)> != 2,                    \
-                      "RWProperty: T is a reference, so Getter must return a reference to a T: "   \
-                      "a reference to the value it returns would dangle");                         \
-        static_assert(detail::indexed_getter_fault_v<T, decltype(Getter)> != 3,                    \
-                      "RWProperty: an indexed Getter must take each index by value or by const&"); \
-        static_assert(detail::indexed_setter_fault_v<T, decltype(Setter),                          \
-                                                     detail::type_list<Index, Indices...>> == 0,   \
-                      "RWProperty: an indexed Setter must take the Getter's indices, then a "      \
-                      "const T&, a T by value or a T&&, and return void or the value itself");     \
-                                                                                                   \
-    public:                                                                                        \
-        /* The type of an element's value. */                                                      \
-        using value_type = T;                                                                      \
-        /* What the elements are. */                                                               \
-        using valdoran_indexed =                                                                   \
-            detail::indexed_traits<T, Owner, detail::read_write_kind, Getter, Setter,              \
-                                   detail::type_list<Index, Indices...>, void>;                    \
-        /* Bound to `owner` for its whole life; `owner` must not be null. */                       \
-        explicit RWProperty(Owner* owner) noexcept : my_object(owner) {}                           \
-                                                                                                   \
-    private:                                                                                       \
-        VALDORAN_DETAIL_INDEXED_POINTER_PRIVATE(RWProperty)                                        \
+#define VALDORAN_DETAIL_INDEXED_RW(qualifiers)                                                   \
+    /** A read-write indexed property: `o.Name[i]` reads `getter(i)`, `o.Name[i] = v` calls */   \
+    /** `setter(i, v)`. */                                                                       \
+    template <typename T, typename Owner, typename Result, typename Class, typename Index,       \
+              typename... Indices, bool NoThrow,                                                 \
+              Result (Class::*Getter)(Index, Indices...) qualifiers noexcept(NoThrow),           \
+              auto Setter>                                                                       \
+    class RWProperty<T, Owner, Getter, Setter>                                                   \
+        : public detail::indexed_subscripts<RWProperty<T, Owner, Getter, Setter>,                \
+                                            1 + sizeof...(Indices)> {                            \
+        VALDORAN_DETAIL_INDEXED_GETTER_CHECKS(RWProperty)                                        \
+        static_assert(detail::indexed_setter_fault_v<T, decltype(Setter),                        \
+                                                     detail::type_list<Index, Indices...>> == 0, \
+                      "RWProperty: an indexed Setter must take the Getter's indices, then a "    \
+                      "const T&, a T by value or a T&&, and return void or the value itself");   \
+                                                                                                 \
+    public:                                                                                      \
+        /* The type of an element's value. */                                                    \
+        using value_type = T;                                                                    \
+        /* What the elements are. */                                                             \
+        using valdoran_indexed =                                                                 \
+            detail::indexed_traits<T, Owner, detail::read_write_kind, Getter, Setter,            \
+                                   detail::type_list<Index, Indices...>, void>;                  \
+        /* Bound to `owner` for its whole life; `owner` must not be null. */                     \
+        explicit RWProperty(Owner* owner) noexcept : my_object(owner) {}                         \
+                                                                                                 \
+    private:                                                                                     \
+        VALDORAN_DETAIL_INDEXED_POINTER_PRIVATE(RWProperty)                                      \
     };
 
 #define VALDORAN_DETAIL_INDEXED_POINTER_KINDS(qualifiers) \
@@ -160,16 +149,22 @@ class RWProperty;
     VALDORAN_DETAIL_INDEXED_WO(qualifiers)                \
     VALDORAN_DETAIL_INDEXED_RW(qualifiers)
 
+// Their assignment assigns nothing, as the other kinds' does; cppcheck does
+// not follow the initialisation of the pointer where the accessor is const&.
+// cppcheck-suppress operatorEqVarError
 VALDORAN_DETAIL_INDEXED_POINTER_KINDS()
+// cppcheck-suppress operatorEqVarError
 VALDORAN_DETAIL_INDEXED_POINTER_KINDS(const)
+// cppcheck-suppress operatorEqVarError
 VALDORAN_DETAIL_INDEXED_POINTER_KINDS(&)
+// cppcheck-suppress [operatorEqVarError,uninitMemberVar,uninitMemberVarPrivate]
 VALDORAN_DETAIL_INDEXED_POINTER_KINDS(const&)
 #undef VALDORAN_DETAIL_INDEXED_POINTER_KINDS
 #undef VALDORAN_DETAIL_INDEXED_RW
 #undef VALDORAN_DETAIL_INDEXED_WO
 #undef VALDORAN_DETAIL_INDEXED_RO
 #undef VALDORAN_DETAIL_INDEXED_POINTER_PRIVATE
-// NOLINTEND(cppcoreguidelines-macro-usage,bugprone-macro-parentheses)
+// NOLINTEND(cppcoreguidelines-macro-usage,bugprone-macro-parentheses,cppcoreguidelines-special-member-functions,hicpp-special-member-functions)
 
 }  // namespace valdoran
 

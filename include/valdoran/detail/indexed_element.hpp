@@ -127,13 +127,30 @@ template <typename T, typename Setter, typename Indices, typename Shape = indexe
           bool = (Shape::parameters >= 2)>
 inline constexpr int indexed_setter_fault_v = 3;
 
+/// Whether the parameters of `Setter` before its value are `Indices`, each
+/// taken by value or by const&.
+template <typename Setter, typename Indices, typename Before = setter_indices_t<Setter>>
+inline constexpr bool takes_indices_v =
+    same_indices_v<Before, Indices>&& indices_by_value_v<Before>;
+
 template <typename T, typename Setter, typename Indices, typename Shape>
 inline constexpr int indexed_setter_fault_v<T, Setter, Indices, Shape, true> =
-    !same_indices_v<setter_indices_t<Setter>, Indices> ||
-            !indices_by_value_v<setter_indices_t<Setter>>
-        ? 3
-        : argument_fault_v<T, type_at_t<Shape::parameters - 1, typename Shape::list>,
-                           typename Shape::result>;
+    takes_indices_v<Setter, Indices>
+        ? argument_fault_v<T, type_at_t<Shape::parameters - 1, typename Shape::list>,
+                           typename Shape::result>
+        : 3;
+
+// The checks of an indexed getter, in each kind that has one.
+// NOLINTBEGIN(cppcoreguidelines-macro-usage,bugprone-macro-parentheses)
+#define VALDORAN_DETAIL_INDEXED_GETTER_CHECKS(Kind)                                  \
+    static_assert(detail::indexed_getter_fault_v<T, decltype(Getter)> != 1,          \
+                  #Kind ": an indexed Getter must return a value convertible to T"); \
+    static_assert(detail::indexed_getter_fault_v<T, decltype(Getter)> != 2, #Kind    \
+                  ": T is a reference, so Getter must return a reference to a T: a " \
+                  "reference to the value it returns would dangle");                 \
+    static_assert(detail::indexed_getter_fault_v<T, decltype(Getter)> != 3,          \
+                  #Kind ": an indexed Getter must take each index by value or by const&");
+// NOLINTEND(cppcoreguidelines-macro-usage,bugprone-macro-parentheses)
 
 /// Whether an index of class type `Index` can be passed on as the caller's
 /// own object `A` is, without a conversion: `A` is an `Index` or derived
@@ -180,8 +197,7 @@ template <typename Type>
 // NOLINTNEXTLINE(cppcoreguidelines-special-member-functions,hicpp-special-member-functions)
 class converted_index {
 public:
-    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-member-init,hicpp-member-init): made by `make`.
-    VALDORAN_INLINE converted_index() noexcept {}
+    VALDORAN_INLINE converted_index() noexcept = default;
     converted_index(const converted_index&) = delete;
     converted_index& operator=(const converted_index&) = delete;
     VALDORAN_INLINE ~converted_index() {
@@ -193,17 +209,21 @@ public:
     /// Makes the index from `index`; returns where it lies.
     template <typename A>
     VALDORAN_INLINE const Type* make(A&& index) {
-        const Type* made = ::new (static_cast<void*>(__builtin_addressof(my_storage.value)))
+        // NOLINTNEXTLINE(cppcoreguidelines-owning-memory): made in place, destroyed above.
+        ::new (static_cast<void*>(__builtin_addressof(my_storage.value)))
             Type(static_cast<A&&>(index));
         my_made = true;
-        return made;
+        return __builtin_addressof(my_storage.value);
     }
 
 private:
+    // NOLINTNEXTLINE(cppcoreguidelines-special-member-functions,hicpp-special-member-functions)
     union storage {
         char none;
         Type value;
-        // NOLINTNEXTLINE(cppcoreguidelines-pro-type-member-init,hicpp-member-init): nothing made.
+        // Nothing made until `make`; and a union of a member with a constructor of
+        // its own has no default constructor unless one is written.
+        // NOLINTNEXTLINE(modernize-use-equals-default,cppcoreguidelines-pro-type-member-init)
         storage() noexcept {}
         // NOLINTNEXTLINE(modernize-use-equals-default): converted_index destroys what it made.
         ~storage() {}
@@ -230,6 +250,7 @@ public:
         : std::enable_if<!refers_to_index_v<type, A> && converts_v<A&&, Parameter>> {};
 
     template <typename A>
+    // NOLINTNEXTLINE(bugprone-forwarding-reference-overload): no element is copied.
     VALDORAN_INLINE explicit index_slot(A&& index) noexcept
         : my_index(__builtin_addressof(index)),
           my_moves(!std::is_lvalue_reference_v<A> && !std::is_const_v<std::remove_reference_t<A>>) {
@@ -237,7 +258,7 @@ public:
 
     template <typename A>
     VALDORAN_INLINE index_slot(A&& index, converted_index<type>& place)
-        : my_index(place.make(static_cast<A&&>(index))), my_moves(true) {}
+        : my_index(place.make(static_cast<A&&>(index))) {}
 
     /// The index for an accessor parameter of type `P`: a reference, or for
     /// a parameter by value a copy, moved from an rvalue at its last use.
@@ -256,7 +277,7 @@ public:
 
 private:
     const type* my_index;
-    bool my_moves;
+    bool my_moves = true;
 };
 
 template <typename Property, std::size_t K, std::size_t N>
@@ -311,7 +332,7 @@ protected:
     // prefix, in place, so that a debug build runs no constructor of the
     // library's for them.
     // NOLINTNEXTLINE(cppcoreguidelines-pro-type-member-init,hicpp-member-init)
-    indexed_position() = default;
+    indexed_position() = default;  // cppcheck-suppress uninitMemberVar
 
     explicit indexed_position(refused_element /*never*/) noexcept;
 
@@ -319,11 +340,9 @@ protected:
     // have to be kept in memory for it.
     VALDORAN_INLINE ~indexed_position() = default;
 
-    // The subscript sets the prefix.
     template <typename... A>
-    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-member-init,hicpp-member-init)
     VALDORAN_INLINE explicit indexed_position(int /*converted*/, A&&... index)
-        : my_slot(static_cast<A&&>(index)...) {}
+        : my_prefix(nullptr), my_slot(static_cast<A&&>(index)...) {}
 
     /// Calls `Accessor` on the owner with every index, then `later`. The
     /// owner and a scalar index are read in place, each a member, rather
@@ -406,7 +425,8 @@ public:
     template <typename Other,
               typename = std::enable_if_t<std::is_same_v<remove_cvref_t<Other>, indexed_element>>>
     // NOLINTNEXTLINE(bugprone-forwarding-reference-overload): it refuses that copy.
-    indexed_element(Other&& /*other*/) : indexed_position<Property, K, N>(refused_element{}) {
+    indexed_element(Other&& /*other*/)  // cppcheck-suppress noExplicitConstructor
+        : indexed_position<Property, K, N>(refused_element{}) {
         static_assert(always_false_v<Other>, VALDORAN_DETAIL_ELEMENT_COPIED);
     }
 
@@ -549,7 +569,8 @@ public:
     template <typename Other,
               typename = std::enable_if_t<std::is_same_v<remove_cvref_t<Other>, indexed_element>>>
     // NOLINTNEXTLINE(bugprone-forwarding-reference-overload): it refuses that copy.
-    indexed_element(Other&& /*other*/) : base(refused_element{}) {
+    indexed_element(Other&& /*other*/)  // cppcheck-suppress noExplicitConstructor
+        : base(refused_element{}) {
         static_assert(always_false_v<Other>, VALDORAN_DETAIL_ELEMENT_COPIED);
     }
 
@@ -562,8 +583,9 @@ public:
 
 // One get, the operation on the copy, one set, as the other kinds' compound
 // assignments do (detail/compound_operators.hpp); members, as an element is
-// an rvalue, which those operators do not take.
-// NOLINTBEGIN(cppcoreguidelines-macro-usage,bugprone-macro-parentheses)
+// an rvalue, which those operators do not take. Each compiles one of its
+// branches, chosen at compile time.
+// NOLINTBEGIN(cppcoreguidelines-macro-usage,bugprone-macro-parentheses,readability-function-cognitive-complexity)
 #define VALDORAN_DETAIL_ELEMENT_STEP(compound, binary, right, read, write_value) \
     if constexpr (std::is_arithmetic_v<plain> &&                                 \
                   std::is_arithmetic_v<remove_cvref_t<operand_t<U>>>) {          \
@@ -655,7 +677,7 @@ public:
 #undef VALDORAN_DETAIL_ELEMENT_INCREMENTS
 #undef VALDORAN_DETAIL_ELEMENT_POSTFIX
 #undef VALDORAN_DETAIL_ELEMENT_PREFIX
-    // NOLINTEND(cppcoreguidelines-macro-usage,bugprone-macro-parentheses)
+    // NOLINTEND(cppcoreguidelines-macro-usage,bugprone-macro-parentheses,readability-function-cognitive-complexity)
 
     VALDORAN_DETAIL_READ_MEMBERS(indexed_element)
 
@@ -684,13 +706,9 @@ private:
         if constexpr (writable) {
             using shape = indexed_shape<decltype(traits::setter)>;
             using argument = type_at_t<shape::parameters - 1, typename shape::list>;
-            if constexpr (std::is_void_v<set_result_type>) {
-                (void)this->template invoke<traits::setter, true>(
-                    static_cast<passed_as_t<argument, T, V>>(static_cast<V&&>(value)));
-            } else {
-                return this->template invoke<traits::setter, true>(
-                    static_cast<passed_as_t<argument, T, V>>(static_cast<V&&>(value)));
-            }
+            // To void where the setter's result is not the element's value.
+            return static_cast<set_result_type>(this->template invoke<traits::setter, true>(
+                static_cast<passed_as_t<argument, T, V>>(static_cast<V&&>(value))));
         } else {
             return declval<set_result_type>();
         }
@@ -736,7 +754,8 @@ public:
     /// stored in place: the bases make nothing, so that a debug build runs
     /// one constructor, this one, rather than one for each base.
     // NOLINTNEXTLINE(google-explicit-constructor): the subscript's argument converts.
-    VALDORAN_INLINE indexed_argument(typename slot::direct index) noexcept {
+    VALDORAN_INLINE indexed_argument(  // cppcheck-suppress noExplicitConstructor
+        typename slot::direct index) noexcept {
         this->my_slot = index;
     }
 
@@ -744,15 +763,16 @@ public:
     /// a scalar index.
     template <typename A, typename = typename slot::template from<A>::type>
     // NOLINTNEXTLINE(google-explicit-constructor,bugprone-forwarding-reference-overload)
-    VALDORAN_INLINE indexed_argument(A&& index)
+    VALDORAN_INLINE indexed_argument(A&& index)  // cppcheck-suppress noExplicitConstructor
         : indexed_element<Property, K, N>(0, static_cast<A&&>(index)) {}
 
     /// An argument that converts to an index of class type, converted into
     /// `place`, which lives until the end of the caller's statement.
     template <typename A, typename = typename slot::template converted_from<A>::type>
     // NOLINTNEXTLINE(google-explicit-constructor,bugprone-forwarding-reference-overload)
-    VALDORAN_INLINE indexed_argument(A&& index, converted_index<typename slot::type>&& place =
-                                                    converted_index<typename slot::type>())
+    VALDORAN_INLINE indexed_argument(  // cppcheck-suppress noExplicitConstructor
+        A&& index,
+        converted_index<typename slot::type>&& place = converted_index<typename slot::type>())
         : indexed_element<Property, K, N>(0, static_cast<A&&>(index), place) {}
 
     indexed_argument(const indexed_argument&) = delete;

@@ -21,8 +21,9 @@ class EmbeddedWOProperty;
 template <typename T, typename Owner, auto Getter, auto Setter, typename Place>
 class EmbeddedRWProperty;
 
-// NOLINTBEGIN(cppcoreguidelines-macro-usage,bugprone-macro-parentheses): one specialization per
-// qualification of the accessor.
+// NOLINTBEGIN(cppcoreguidelines-macro-usage,bugprone-macro-parentheses,cppcoreguidelines-special-member-functions,hicpp-special-member-functions):
+// one specialization per qualification of the accessor; the destructor is
+// left implicit and trivial, as the other kinds leave theirs.
 
 // clang-format off
 #define VALDORAN_DETAIL_INDEXED_EMBEDDED_PRIVATE(Kind)                                           \
@@ -32,37 +33,29 @@ class EmbeddedRWProperty;
     Kind& operator=(const Kind&) = default;
 // clang-format on
 
-#define VALDORAN_DETAIL_INDEXED_EMBEDDED_RO(qualifiers)                                          \
-    /** A read-only indexed property that stores nothing. */                                     \
-    template <typename T, typename Owner, typename Result, typename Class, typename Index,       \
-              typename... Indices, bool NoThrow,                                                 \
-              Result (Class::*Getter)(Index, Indices...) qualifiers noexcept(NoThrow),           \
-              typename Place>                                                                    \
-    class EmbeddedROProperty<T, Owner, Getter, Place>                                            \
-        : public detail::indexed_subscripts<EmbeddedROProperty<T, Owner, Getter, Place>,         \
-                                            1 + sizeof...(Indices)> {                            \
-        static_assert(detail::indexed_getter_fault_v<T, decltype(Getter)> != 1,                  \
-                      "EmbeddedROProperty: an indexed Getter must return a value convertible "   \
-                      "to T");                                                                   \
-        static_assert(detail::indexed_getter_fault_v<T, decltype(Getter)> != 2,                  \
-                      "EmbeddedROProperty: T is a reference, so Getter must return a reference " \
-                      "to a T: a reference to the value it returns would dangle");               \
-        static_assert(detail::indexed_getter_fault_v<T, decltype(Getter)> != 3,                  \
-                      "EmbeddedROProperty: an indexed Getter must take each index by value or "  \
-                      "by const&");                                                              \
-                                                                                                 \
-    public:                                                                                      \
-        /* The type of an element's value. */                                                    \
-        using value_type = T;                                                                    \
-        /* What the elements are. */                                                             \
-        using valdoran_indexed =                                                                 \
-            detail::indexed_traits<T, Owner, detail::read_only_kind, Getter, nullptr,            \
-                                   detail::type_list<Index, Indices...>, Place>;                 \
-        /* A member of its owner, which it finds from its own address. */                        \
-        EmbeddedROProperty() = default;                                                          \
-                                                                                                 \
-    private:                                                                                     \
-        VALDORAN_DETAIL_INDEXED_EMBEDDED_PRIVATE(EmbeddedROProperty)                             \
+#define VALDORAN_DETAIL_INDEXED_EMBEDDED_RO(qualifiers)                                    \
+    /** A read-only indexed property that stores nothing. */                               \
+    template <typename T, typename Owner, typename Result, typename Class, typename Index, \
+              typename... Indices, bool NoThrow,                                           \
+              Result (Class::*Getter)(Index, Indices...) qualifiers noexcept(NoThrow),     \
+              typename Place>                                                              \
+    class EmbeddedROProperty<T, Owner, Getter, Place>                                      \
+        : public detail::indexed_subscripts<EmbeddedROProperty<T, Owner, Getter, Place>,   \
+                                            1 + sizeof...(Indices)> {                      \
+        VALDORAN_DETAIL_INDEXED_GETTER_CHECKS(EmbeddedROProperty)                          \
+                                                                                           \
+    public:                                                                                \
+        /* The type of an element's value. */                                              \
+        using value_type = T;                                                              \
+        /* What the elements are. */                                                       \
+        using valdoran_indexed =                                                           \
+            detail::indexed_traits<T, Owner, detail::read_only_kind, Getter, nullptr,      \
+                                   detail::type_list<Index, Indices...>, Place>;           \
+        /* A member of its owner, which it finds from its own address. */                  \
+        EmbeddedROProperty() = default;                                                    \
+                                                                                           \
+    private:                                                                               \
+        VALDORAN_DETAIL_INDEXED_EMBEDDED_PRIVATE(EmbeddedROProperty)                       \
     };
 
 #define VALDORAN_DETAIL_INDEXED_EMBEDDED_WO(qualifiers)                                         \
@@ -102,15 +95,7 @@ class EmbeddedRWProperty;
     class EmbeddedRWProperty<T, Owner, Getter, Setter, Place>                                    \
         : public detail::indexed_subscripts<EmbeddedRWProperty<T, Owner, Getter, Setter, Place>, \
                                             1 + sizeof...(Indices)> {                            \
-        static_assert(detail::indexed_getter_fault_v<T, decltype(Getter)> != 1,                  \
-                      "EmbeddedRWProperty: an indexed Getter must return a value convertible "   \
-                      "to T");                                                                   \
-        static_assert(detail::indexed_getter_fault_v<T, decltype(Getter)> != 2,                  \
-                      "EmbeddedRWProperty: T is a reference, so Getter must return a reference " \
-                      "to a T: a reference to the value it returns would dangle");               \
-        static_assert(detail::indexed_getter_fault_v<T, decltype(Getter)> != 3,                  \
-                      "EmbeddedRWProperty: an indexed Getter must take each index by value or "  \
-                      "by const&");                                                              \
+        VALDORAN_DETAIL_INDEXED_GETTER_CHECKS(EmbeddedRWProperty)                                \
         static_assert(detail::indexed_setter_fault_v<T, decltype(Setter),                        \
                                                      detail::type_list<Index, Indices...>> == 0, \
                       "EmbeddedRWProperty: an indexed Setter must take the Getter's indices, "   \
@@ -145,7 +130,7 @@ VALDORAN_DETAIL_INDEXED_EMBEDDED_KINDS(const&)
 #undef VALDORAN_DETAIL_INDEXED_EMBEDDED_WO
 #undef VALDORAN_DETAIL_INDEXED_EMBEDDED_RO
 #undef VALDORAN_DETAIL_INDEXED_EMBEDDED_PRIVATE
-// NOLINTEND(cppcoreguidelines-macro-usage,bugprone-macro-parentheses)
+// NOLINTEND(cppcoreguidelines-macro-usage,bugprone-macro-parentheses,cppcoreguidelines-special-member-functions,hicpp-special-member-functions)
 
 }  // namespace valdoran
 
