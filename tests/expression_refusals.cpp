@@ -120,6 +120,9 @@ int main() {
 #elif defined(REFUSE_INDEXED_PROPERTY_COPIED)
     auto copy = owner.Reg;
     (void)copy;
+#elif defined(REFUSE_INDEXED_POINTER_PROPERTY_COPIED)
+    auto copy = owner.Command;
+    (void)copy;
 #else
     owner.Reg[1] = owner.Status[2] + 1;
     owner.Reg[2] += owner.Reg[1];

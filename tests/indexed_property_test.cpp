@@ -41,6 +41,15 @@ struct PointerRO : Cells {
     using Cells::Cells;
     valdoran::ROProperty<int, PointerRO, &PointerRO::get> Item{this};
 };
+// Declared without [[no_unique_address]], as where a compiler ignores it:
+// the property takes a byte after the cells, and its elements find the owner
+// from that offset.
+struct SpacedRW : Cells {
+    using Cells::Cells;
+    VALDORAN_PLACE(SpacedRW, Item);
+    valdoran::EmbeddedRWProperty<int, SpacedRW, &SpacedRW::get, &SpacedRW::put, valdoran_place_Item>
+        Item;
+};
 // The oracle: the same forms on ints.
 struct Plain : Cells {
     using Cells::Cells;
@@ -78,7 +87,9 @@ template <typename Owner>
 void check_writes(){INDEXED_WRITES(CHECK_FORM)}
 
 TEST(IndexedProperty, ReadsAsACompilerSupportedPropertyOnEveryKind) {
+    static_assert(SpacedRW::valdoran_place_Item::offset() > 0);
     check_reads<EmbeddedRW>();
+    check_reads<SpacedRW>();
     check_reads<PointerRW>();
     check_reads<EmbeddedRO>();
     check_reads<PointerRO>();
@@ -86,6 +97,7 @@ TEST(IndexedProperty, ReadsAsACompilerSupportedPropertyOnEveryKind) {
 
 TEST(IndexedProperty, WritesAsACompilerSupportedPropertyOnEveryKind) {
     check_writes<EmbeddedRW>();
+    check_writes<SpacedRW>();
     check_writes<PointerRW>();
 }
 

@@ -30,14 +30,17 @@ class RWProperty;
 // one specialization per qualification of the accessor; the destructor is
 // left implicit and trivial, as the other kinds leave theirs.
 
-// What every indexed owner-pointer kind has besides its constructors.
+// What every indexed owner-pointer kind has besides its constructors. Only
+// the owner copies and assigns its properties; the copy of one that lies in
+// its owner points to the copy of the owner. The compiler quotes the line of
+// the copy constructor's name, which each kind spells itself, with the
+// comment that says what to write.
 // clang-format off
+#define VALDORAN_DETAIL_INDEXED_POINTER_COPY                                                     \
+    : my_object(static_cast<Owner*>(                                                             \
+          detail::rebound_owner(&other, other.my_object, sizeof(Owner), this))) {}
 #define VALDORAN_DETAIL_INDEXED_POINTER_PRIVATE(Kind)                                            \
     friend Owner;                                                                                \
-    /* The compiler quotes the declaration's line: its comment stays on it. */                   \
-    Kind(const Kind& other) noexcept  /* Not a value: write `T x = owner.Prop[i];` or `.get()`. */ \
-        : my_object(static_cast<Owner*>(                                                         \
-              detail::rebound_owner(&other, other.my_object, sizeof(Owner), this))) {}          \
     /* NOLINTNEXTLINE(bugprone-unhandled-self-assignment,cert-oop54-cpp): nothing is assigned. */ \
     Kind& operator=(const Kind& /*other*/) noexcept { return *this; }                            \
     /* The subscripts give each element the owner. */                                            \
@@ -77,7 +80,9 @@ class RWProperty;
         }                                                                                  \
                                                                                            \
     private:                                                                               \
-        VALDORAN_DETAIL_INDEXED_POINTER_PRIVATE(ROProperty)                                \
+        ROProperty(/* Not a value: write `T x = owner.Prop[i];` or `.get()`. */            \
+                   const ROProperty& other) noexcept VALDORAN_DETAIL_INDEXED_POINTER_COPY  \
+            VALDORAN_DETAIL_INDEXED_POINTER_PRIVATE(ROProperty)                            \
     };
 
 #define VALDORAN_DETAIL_INDEXED_WO(qualifiers)                                                   \
@@ -111,7 +116,9 @@ class RWProperty;
         }                                                                                        \
                                                                                                  \
     private:                                                                                     \
-        VALDORAN_DETAIL_INDEXED_POINTER_PRIVATE(WOProperty)                                      \
+        WOProperty(/* Not a value: write `T x = owner.Prop[i];` or `.get()`. */                  \
+                   const WOProperty& other) noexcept VALDORAN_DETAIL_INDEXED_POINTER_COPY        \
+            VALDORAN_DETAIL_INDEXED_POINTER_PRIVATE(WOProperty)                                  \
     };
 
 #define VALDORAN_DETAIL_INDEXED_RW(qualifiers)                                                   \
@@ -141,7 +148,9 @@ class RWProperty;
         explicit RWProperty(Owner* owner) noexcept : my_object(owner) {}                         \
                                                                                                  \
     private:                                                                                     \
-        VALDORAN_DETAIL_INDEXED_POINTER_PRIVATE(RWProperty)                                      \
+        RWProperty(/* Not a value: write `T x = owner.Prop[i];` or `.get()`. */                  \
+                   const RWProperty& other) noexcept VALDORAN_DETAIL_INDEXED_POINTER_COPY        \
+            VALDORAN_DETAIL_INDEXED_POINTER_PRIVATE(RWProperty)                                  \
     };
 
 #define VALDORAN_DETAIL_INDEXED_POINTER_KINDS(qualifiers) \
@@ -164,6 +173,7 @@ VALDORAN_DETAIL_INDEXED_POINTER_KINDS(const&)
 #undef VALDORAN_DETAIL_INDEXED_WO
 #undef VALDORAN_DETAIL_INDEXED_RO
 #undef VALDORAN_DETAIL_INDEXED_POINTER_PRIVATE
+#undef VALDORAN_DETAIL_INDEXED_POINTER_COPY
 // NOLINTEND(cppcoreguidelines-macro-usage,bugprone-macro-parentheses,cppcoreguidelines-special-member-functions,hicpp-special-member-functions)
 
 }  // namespace valdoran

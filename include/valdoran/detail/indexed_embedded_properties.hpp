@@ -25,13 +25,12 @@ class EmbeddedRWProperty;
 // one specialization per qualification of the accessor; the destructor is
 // left implicit and trivial, as the other kinds leave theirs.
 
-// clang-format off
-#define VALDORAN_DETAIL_INDEXED_EMBEDDED_PRIVATE(Kind)                                           \
-    friend Owner;                                                                                \
-    /* The compiler quotes the declaration's line: its comment stays on it. */                   \
-    Kind(const Kind&) = default;  /* Not a value: write `T x = owner.Prop[i];` or `.get()`. */   \
+// Only the owner copies and assigns its properties. The compiler quotes the
+// line of the copy constructor's name, which each kind spells itself, with
+// the comment that says what to write.
+#define VALDORAN_DETAIL_INDEXED_EMBEDDED_PRIVATE(Kind) \
+    friend Owner;                                      \
     Kind& operator=(const Kind&) = default;
-// clang-format on
 
 #define VALDORAN_DETAIL_INDEXED_EMBEDDED_RO(qualifiers)                                    \
     /** A read-only indexed property that stores nothing. */                               \
@@ -55,6 +54,8 @@ class EmbeddedRWProperty;
         EmbeddedROProperty() = default;                                                    \
                                                                                            \
     private:                                                                               \
+        EmbeddedROProperty(/* Not a value: write `T x = owner.Prop[i];` or `.get()`. */    \
+                           const EmbeddedROProperty&) = default;                           \
         VALDORAN_DETAIL_INDEXED_EMBEDDED_PRIVATE(EmbeddedROProperty)                       \
     };
 
@@ -83,6 +84,8 @@ class EmbeddedRWProperty;
         EmbeddedWOProperty() = default;                                                         \
                                                                                                 \
     private:                                                                                    \
+        EmbeddedWOProperty(/* Not a value: write `T x = owner.Prop[i];` or `.get()`. */         \
+                           const EmbeddedWOProperty&) = default;                                \
         VALDORAN_DETAIL_INDEXED_EMBEDDED_PRIVATE(EmbeddedWOProperty)                            \
     };
 
@@ -113,6 +116,8 @@ class EmbeddedRWProperty;
         EmbeddedRWProperty() = default;                                                          \
                                                                                                  \
     private:                                                                                     \
+        EmbeddedRWProperty(/* Not a value: write `T x = owner.Prop[i];` or `.get()`. */          \
+                           const EmbeddedRWProperty&) = default;                                 \
         VALDORAN_DETAIL_INDEXED_EMBEDDED_PRIVATE(EmbeddedRWProperty)                             \
     };
 
