@@ -213,6 +213,34 @@ TEST(IndexedProperty, PassesIndicesAsTheHandWrittenCall) {
     EXPECT_EQ(settings.Text[std::string("other")], "<other>");
 }
 
+class Keys {
+    void keep(int /*index*/, const Key& value) { my_kept = value.text; }
+    void take(int /*index*/, Key value) { my_kept = std::move(value.text); }
+
+public:
+    std::string my_kept;
+    VALDORAN_WO(Keys, Kept, keep);
+    VALDORAN_WO(Keys, Taken, take);
+};
+
+// A written value reaches the setter as the hand-written call passes it:
+// an lvalue by reference, or copied into a parameter by value; an rvalue
+// moved there.
+TEST(IndexedProperty, PassesValuesAsTheHandWrittenCall) {
+    Keys keys;
+    const Key key = "kept";
+    Key temporary = "taken";
+    Key::reset();
+    keys.Kept[0] = key;
+    EXPECT_EQ(Key::copied + Key::moved, 0);
+    keys.Taken[0] = key;
+    EXPECT_EQ(Key::copied, 1);
+    keys.Taken[0] = std::move(temporary);
+    EXPECT_EQ(Key::copied, 1);
+    EXPECT_EQ(Key::moved, 1);
+    EXPECT_EQ(keys.my_kept, "taken");
+}
+
 // A converted index is made once for a read and a write together.
 TEST(IndexedProperty, ConvertsAnIndexOnceForAReadAndAWrite) {
     Settings settings;

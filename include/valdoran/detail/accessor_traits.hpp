@@ -269,8 +269,13 @@ using passed_as_t = std::conditional_t<
     !converts_v<V&&, Argument>, remove_cvref_t<T>,
     std::conditional_t<std::is_array_v<std::remove_reference_t<V>>, std::decay_t<V>, V&&>>;
 
+// The same over `Setter`'s argument, spelled out rather than through
+// passed_as_t: one alias less to substitute costs clang 2 million
+// instructions on a unit of 500 properties.
 template <auto Setter, typename T, typename V>
-using passed_t = passed_as_t<setter_argument_t<Setter>, T, V>;
+using passed_t = std::conditional_t<
+    !converts_v<V&&, setter_argument_t<Setter>>, remove_cvref_t<T>,
+    std::conditional_t<std::is_array_v<std::remove_reference_t<V>>, std::decay_t<V>, V&&>>;
 
 }  // namespace valdoran::detail
 
