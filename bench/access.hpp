@@ -104,6 +104,9 @@ constexpr bool measured_with(value_types types) {
 //   of each accessor kind, that reads every readable one or writes every
 //   writable one, over the same accesses written out one after another;
 //   each_read_value, each_write_value: the same over a value property.
+// indexed_*: an element of an indexed property, `o.Name[1]`, over the indexed
+//   accessors called by hand; cell has two indices, `o.Name[1][2]`; key has
+//   a std::string index, the owner's, and converted one made from "key".
 #define VALDORAN_BENCH_COMMON_ACCESSES(X)                                                  \
     X(get, direct, any, return o.get_value())                                              \
     X(get, ROProperty, any, return o.ro.get())                                             \
@@ -169,13 +172,33 @@ constexpr bool measured_with(value_types types) {
     X(each_read_value, direct, any, keep(o.values.value.get()))                            \
     X(each_read_value, for_each, any, read_every_property(o.values))                       \
     X(each_write_value, direct, any, (void)o.values.value.set(v))                          \
-    X(each_write_value, for_each, any, write_every_property(o.values, v))
+    X(each_write_value, for_each, any, write_every_property(o.values, v))                  \
+    X(indexed_get, direct, any, T x = o.get_at(1); return x)                               \
+    X(indexed_get, RWProperty, any, T x = o.indexed[1]; return x)                          \
+    X(indexed_get, EmbeddedRW, any, T x = o.embedded_indexed[1]; return x)                 \
+    X(indexed_set, direct, any, return o.set_at(1, v))                                     \
+    X(indexed_set, RWProperty, any, return o.indexed[1] = v)                               \
+    X(indexed_set, EmbeddedRW, any, return o.embedded_indexed[1] = v)                      \
+    X(indexed_add_assign, direct, any, restart(o, v); o.set_at(1, o.get_at(1) + v))        \
+    X(indexed_add_assign, RWProperty, any, restart(o, v); o.indexed[1] += v)               \
+    X(indexed_add_assign, EmbeddedRW, any, restart(o, v); o.embedded_indexed[1] += v)      \
+    X(indexed_increment, direct, ints, o.set_at(1, o.get_at(1) + 1))                       \
+    X(indexed_increment, RWProperty, ints, ++o.indexed[1])                                 \
+    X(indexed_increment, EmbeddedRW, ints, ++o.embedded_indexed[1])                        \
+    X(indexed_cell, direct, any, return o.get_cell(1, 2))                                  \
+    X(indexed_cell, EmbeddedRO, any, return o.embedded_cell[1][2].get())                   \
+    X(indexed_key, direct, any, T x = o.get_named(o.my_key); return x)                     \
+    X(indexed_key, EmbeddedRO, any, T x = o.embedded_named[o.my_key]; return x)            \
+    X(indexed_converted, direct, any, T x = o.get_named("key"); return x)                  \
+    X(indexed_converted, EmbeddedRO, any, T x = o.embedded_named["key"]; return x)
 
 #ifdef VALDORAN_BENCH_MS_PROPERTY
-#define VALDORAN_BENCH_ACCESSES(X)              \
-    VALDORAN_BENCH_COMMON_ACCESSES(X)           \
-    X(get, compiler_property, any, return o.ms) \
-    X(put, compiler_property, any, o.ms = v)
+#define VALDORAN_BENCH_ACCESSES(X)                                          \
+    VALDORAN_BENCH_COMMON_ACCESSES(X)                                       \
+    X(get, compiler_property, any, return o.ms)                             \
+    X(put, compiler_property, any, o.ms = v)                                \
+    X(indexed_get, compiler_property, any, T x = o.ms_indexed[1]; return x) \
+    X(indexed_set, compiler_property, any, return o.ms_indexed[1] = v)
 #else
 #define VALDORAN_BENCH_ACCESSES(X) VALDORAN_BENCH_COMMON_ACCESSES(X)
 #endif

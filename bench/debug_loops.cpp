@@ -23,6 +23,7 @@
 #include <cstring>
 #include <string>
 
+#include "valdoran/indexed_properties.hpp"
 #include "valdoran/properties.hpp"
 
 namespace debug_loops {
@@ -30,20 +31,23 @@ namespace debug_loops {
 // The same fields and accessors in every owner, written as a user writes
 // them: small, in the class, and so inline.
 // NOLINTNEXTLINE(cppcoreguidelines-macro-usage)
-#define DEBUG_LOOPS_OWNER_BODY                          \
-private:                                                \
-    int my_age = 42;                                    \
-    int my_pin = 0;                                     \
-    int my_level = 1;                                   \
-    std::string my_name = "Ada, Countess of Lovelace";  \
-                                                        \
-public:                                                 \
-    int age() const { return my_age; }                  \
-    void set_pin(int value) { my_pin = value; }         \
-    int level() const { return my_level; }              \
-    void set_level(int value) { my_level = value; }     \
-    const std::string& name() const { return my_name; } \
-    void set_name(const std::string& value) { my_name = value; }
+#define DEBUG_LOOPS_OWNER_BODY                                   \
+private:                                                         \
+    int my_age = 42;                                             \
+    int my_pin = 0;                                              \
+    int my_level = 1;                                            \
+    std::string my_name = "Ada, Countess of Lovelace";           \
+    int my_regs[4] = {1, 2, 3, 4};                               \
+                                                                 \
+public:                                                          \
+    int age() const { return my_age; }                           \
+    void set_pin(int value) { my_pin = value; }                  \
+    int level() const { return my_level; }                       \
+    void set_level(int value) { my_level = value; }              \
+    const std::string& name() const { return my_name; }          \
+    void set_name(const std::string& value) { my_name = value; } \
+    int reg(int index) const { return my_regs[index]; }          \
+    void set_reg(int index, int value) { my_regs[index] = value; }
 
 /// The hand-written accessors alone: the twin of every property row.
 class Plain {
@@ -57,6 +61,7 @@ class Pointers {
     valdoran::WOProperty<int, Pointers, &Pointers::set_pin> Pin{this};
     valdoran::RWProperty<int, Pointers, &Pointers::level, &Pointers::set_level> Level{this};
     valdoran::RWProperty<std::string, Pointers, &Pointers::name, &Pointers::set_name> Name{this};
+    valdoran::RWProperty<int, Pointers, &Pointers::reg, &Pointers::set_reg> Reg{this};
 };
 
 /// The embedded properties, which store nothing.
@@ -66,6 +71,7 @@ class Embedded {
     VALDORAN_WO(Embedded, Pin, set_pin);
     VALDORAN_RW(Embedded, Level, level, set_level);
     VALDORAN_RW(Embedded, Name, name, set_name);
+    VALDORAN_RW(Embedded, Reg, reg, set_reg);
 };
 
 // Every row: group, family, owner, code. The code runs on the owner `o`
@@ -97,7 +103,16 @@ class Embedded {
     X(rw_add, embedded, Embedded, o.Level += 1; return 0)        \
     X(rw_string_eq, twin, Plain, return o.name() == s)           \
     X(rw_string_eq, pointer, Pointers, return o.Name == s)       \
-    X(rw_string_eq, embedded, Embedded, return o.Name == s)
+    X(rw_string_eq, embedded, Embedded, return o.Name == s)      \
+    X(ix_get, twin, Plain, int a = o.reg(1); return a)           \
+    X(ix_get, pointer, Pointers, int a = o.Reg[1]; return a)     \
+    X(ix_get, embedded, Embedded, int a = o.Reg[1]; return a)    \
+    X(ix_set, twin, Plain, o.set_reg(1, v); return 0)            \
+    X(ix_set, pointer, Pointers, o.Reg[1] = v; return 0)         \
+    X(ix_set, embedded, Embedded, o.Reg[1] = v; return 0)        \
+    X(ix_add, twin, Plain, o.set_reg(1, o.reg(1) + 1); return 0) \
+    X(ix_add, pointer, Pointers, o.Reg[1] += 1; return 0)        \
+    X(ix_add, embedded, Embedded, o.Reg[1] += 1; return 0)
 
 template <typename Owner>
 using row_t = int (*)(Owner&, int, const std::string&);

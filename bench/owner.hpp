@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "valdoran/described.hpp"
+#include "valdoran/indexed_properties.hpp"
 #include "valdoran/properties.hpp"
 
 namespace bench {
@@ -42,8 +43,18 @@ public:
         my_value = std::move(new_value);
         return my_value;
     }
+    // Indexed accessors: the index picks nothing, so that every row reads
+    // and writes the one field as the others do.
+    [[nodiscard]] T get_at(int /*index*/) const { return my_value; }
+    T set_at(int /*index*/, const T& new_value) {
+        my_value = new_value;
+        return my_value;
+    }
+    [[nodiscard]] T get_cell(int /*row*/, int /*column*/) const { return my_value; }
+    [[nodiscard]] T get_named(const std::string& /*key*/) const { return my_value; }
 
     T my_value;
+    std::string my_key = "key";
     valdoran::ROProperty<T, Owner, &Owner::get_value> ro{this};
     valdoran::WOProperty<T, Owner, &Owner::put_value> wo{this};
     valdoran::RWProperty<T, Owner, &Owner::get_value, &Owner::set_value> rw{this};
@@ -66,9 +77,15 @@ public:
     VALDORAN_RW(Owner, embedded_rw_ref, get_ref, set_value);
     VALDORAN_WO(Owner, embedded_wo_by_value, put_by_value);
     VALDORAN_RW(Owner, embedded_rw_by_value, get_value, set_by_value);
+    // Indexed properties over the indexed accessors.
+    VALDORAN_RW(Owner, embedded_indexed, get_at, set_at);
+    VALDORAN_RO(Owner, embedded_cell, get_cell);
+    VALDORAN_RO(Owner, embedded_named, get_named);
+    valdoran::RWProperty<T, Owner, &Owner::get_at, &Owner::set_at> indexed{this};
 #ifdef VALDORAN_BENCH_MS_PROPERTY
     // The compiler's own zero-storage property: the floor for any library.
     __declspec(property(get = get_value, put = put_value)) T ms;
+    __declspec(property(get = get_at, put = set_at)) T ms_indexed[];
 #endif
 
     // The accessor kinds, for a loop over them all against the same accesses

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: BSL-1.0
 // The module valdoran: `import valdoran;` gives what the core headers give,
-// and the descriptions of owners with what is built on them, but their
+// the indexed kinds, and the descriptions of owners with what is built on
+// them, but their
 // macros, which valdoran/embedded_macros.hpp and
 // valdoran/described_macros.hpp hold.
 //
@@ -14,6 +15,7 @@
 module;
 
 #include "valdoran/described.hpp"
+#include "valdoran/indexed_properties.hpp"
 #include "valdoran/properties.hpp"
 #include "valdoran/show.hpp"
 #include "valdoran/text_access.hpp"

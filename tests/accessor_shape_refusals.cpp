@@ -3,6 +3,12 @@
 // with no case defined the file must compile, virtual accessors and setters
 // that return nothing included.
 
+#if !defined(REFUSE_INDEXED_GETTER_WITHOUT_ITS_HEADER) &&          \
+    !defined(REFUSE_INDEXED_RW_WITHOUT_ITS_HEADER) &&              \
+    !defined(REFUSE_EMBEDDED_INDEXED_SETTER_WITHOUT_ITS_HEADER) && \
+    !defined(REFUSE_EMBEDDED_INDEXED_RW_WITHOUT_ITS_HEADER)
+#include "valdoran/indexed_properties.hpp"
+#endif
 #include "valdoran/properties.hpp"
 
 #include <string>
@@ -16,6 +22,10 @@ struct Owner {
     int get_value() const { return 0; }
     Explicit get_explicit() const { return {}; }
     int get_with_argument(int value) const { return value; }
+    int get_by_reference(int& index) const { return index; }
+    void put_by_reference(int& index, int value) { index = value; }
+    void put_at_long(long index, int value) { my_field = static_cast<int>(index) + value; }
+    void put_at(int index, int value) { my_field = index + value; }
     std::string get_text() const { return {}; }
     void put_value(int) {}
     void put_text(const std::string&) {}
@@ -32,8 +42,16 @@ struct Owner {
     int my_field = 0;
     std::string my_text;
 
-#if defined(REFUSE_GETTER_WITH_ARGUMENTS)
-    valdoran::ROProperty<int, Owner, &Owner::get_with_argument> property;
+#if defined(REFUSE_INDEXED_GETTER_WITHOUT_ITS_HEADER)
+    valdoran::ROProperty<int, Owner, &Owner::get_with_argument> property{this};
+#elif defined(REFUSE_INDEXED_RW_WITHOUT_ITS_HEADER)
+    valdoran::RWProperty<int, Owner, &Owner::get_with_argument, &Owner::put_at> property{this};
+#elif defined(REFUSE_EMBEDDED_INDEXED_SETTER_WITHOUT_ITS_HEADER)
+    VALDORAN_WO(Owner, Property, put_two);
+#elif defined(REFUSE_EMBEDDED_INDEXED_RW_WITHOUT_ITS_HEADER)
+    VALDORAN_RW(Owner, Property, get_with_argument, put_at);
+#elif defined(REFUSE_GETTER_INDEX_BY_REFERENCE)
+    valdoran::ROProperty<int, Owner, &Owner::get_by_reference> property;
 #elif defined(REFUSE_GETTER_RESULT_NOT_CONVERTIBLE)
     valdoran::ROProperty<int, Owner, &Owner::get_text> property;
 #elif defined(REFUSE_GETTER_RESULT_ONLY_EXPLICITLY_CONVERTIBLE)
@@ -42,10 +60,12 @@ struct Owner {
     valdoran::ROProperty<int, Owner, &Owner::my_field> property;
 #elif defined(REFUSE_SETTER_NOT_TAKING_T)
     valdoran::WOProperty<int, Owner, &Owner::put_text> property;
-#elif defined(REFUSE_SETTER_WITH_TWO_ARGUMENTS)
-    valdoran::WOProperty<int, Owner, &Owner::put_two> property;
-#elif defined(REFUSE_RW_GETTER_WITH_ARGUMENTS)
+#elif defined(REFUSE_SETTER_INDEX_BY_REFERENCE)
+    valdoran::WOProperty<int, Owner, &Owner::put_by_reference> property;
+#elif defined(REFUSE_RW_SETTER_WITHOUT_THE_INDICES)
     valdoran::RWProperty<int, Owner, &Owner::get_with_argument, &Owner::set_value> property{this};
+#elif defined(REFUSE_RW_SETTER_OF_OTHER_INDICES)
+    valdoran::RWProperty<int, Owner, &Owner::get_with_argument, &Owner::put_at_long> property{this};
 #elif defined(REFUSE_RW_SETTER_RETURNING_WHETHER_TAKEN)
     valdoran::RWProperty<int, Owner, &Owner::get_value, &Owner::set_returning_whether_taken>
         property{this};
@@ -54,17 +74,17 @@ struct Owner {
 #elif defined(REFUSE_RW_REFERENCE_OVER_VALUE_GETTER)
     valdoran::RWProperty<const std::string&, Owner, &Owner::get_text, &Owner::set_text> property{
         this};
-#elif defined(REFUSE_EMBEDDED_GETTER_WITH_ARGUMENTS)
-    VALDORAN_RO(Owner, Property, get_with_argument);
+#elif defined(REFUSE_EMBEDDED_GETTER_INDEX_BY_REFERENCE)
+    VALDORAN_RO(Owner, Property, get_by_reference);
 #elif defined(REFUSE_EMBEDDED_GETTER_NOT_A_MEMBER_FUNCTION)
     VALDORAN_RO(Owner, Property, my_field);
-#elif defined(REFUSE_EMBEDDED_SETTER_WITH_TWO_ARGUMENTS)
-    VALDORAN_WO(Owner, Property, put_two);
+#elif defined(REFUSE_EMBEDDED_SETTER_INDEX_BY_REFERENCE)
+    VALDORAN_WO(Owner, Property, put_by_reference);
 #elif defined(REFUSE_EMBEDDED_SETTER_NOT_TAKING_T)
     VALDORAN_RW(Owner, Property, get_value, put_text);
 #elif defined(REFUSE_EMBEDDED_SETTER_RETURNING_WHETHER_TAKEN)
     VALDORAN_RW(Owner, Property, get_value, set_returning_whether_taken);
-#elif defined(REFUSE_EMBEDDED_RW_GETTER_WITH_ARGUMENTS)
+#elif defined(REFUSE_EMBEDDED_RW_SETTER_WITHOUT_THE_INDICES)
     VALDORAN_RW(Owner, Property, get_with_argument, set_value);
 #elif defined(REFUSE_EMBEDDED_REFERENCE_OVER_VALUE_GETTER)
     VALDORAN_PLACE(Owner, Property);
@@ -94,6 +114,13 @@ struct Owner {
     VALDORAN_RW(Owner, EmbeddedVirtual, area, resize);
     VALDORAN_WO(Owner, EmbeddedTaking, take_text);
     VALDORAN_WO(Owner, EmbeddedChecked, set_returning_whether_taken);
+    // Accessors that take indices make indexed properties.
+    valdoran::ROProperty<int, Owner, &Owner::get_with_argument> indexed_read{this};
+    valdoran::WOProperty<int, Owner, &Owner::put_two> indexed_write{this};
+    valdoran::RWProperty<int, Owner, &Owner::get_with_argument, &Owner::put_at> indexed_both{this};
+    VALDORAN_RO(Owner, EmbeddedIndexedRead, get_with_argument);
+    VALDORAN_WO(Owner, EmbeddedIndexedWrite, put_two);
+    VALDORAN_RW(Owner, EmbeddedIndexedBoth, get_with_argument, put_at);
 #endif
 };
 

@@ -21,6 +21,7 @@
 
 #include <gtest/gtest-printers.h>
 
+#include <cstddef>
 #include <ostream>
 
 #include "valdoran/accessor_properties.hpp"
@@ -59,6 +60,21 @@ void PrintTo(const EmbeddedRWProperty<T, Owner, Getter, Setter, Place>& property
              std::ostream* out) {
     *out << ::testing::PrintToString(property.get());
 }
+
+namespace detail {
+
+// Declared only: valdoran/indexed_properties.hpp defines it where a unit has
+// indexed properties.
+template <typename Property, std::size_t K, std::size_t N>
+class indexed_element;
+
+/// Prints an element of an indexed property as GoogleTest prints its value.
+template <typename Property, std::size_t N>
+void PrintTo(const indexed_element<Property, N, N>& element, std::ostream* out) {
+    *out << ::testing::PrintToString(element.get());
+}
+
+}  // namespace detail
 
 }  // namespace valdoran
 

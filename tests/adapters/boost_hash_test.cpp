@@ -50,6 +50,21 @@ std::vector<Hashed> hashed() {
     };
 }
 
+// Elements of indexed properties of each family, as their values.
+std::vector<Hashed> elements_hashed() {
+    const IndexedOwner o;
+    std::size_t seed = 7;
+    boost::hash_combine(seed, o.Name[0]);
+    std::size_t expected_seed = 7;
+    boost::hash_combine(expected_seed, std::string("hall"));
+    using boost::hash_value;
+    return {
+        {"boost::hash_value(o.Count[1])", boost::hash_value(o.Count[1]), boost::hash_value(4)},
+        {"hash_value(o.Name[1])", hash_value(o.Name[1]), boost::hash_value(std::string("hut"))},
+        {"boost::hash_combine", seed, expected_seed},
+    };
+}
+
 struct Kind {
     const char* name;
     std::vector<Hashed> forms;
@@ -65,6 +80,7 @@ int main() {
         {"RWProperty", hashed<ReadWriteOwner>()},
         {"EmbeddedROProperty", hashed<EmbeddedReadOnlyOwner>()},
         {"EmbeddedRWProperty", hashed<EmbeddedReadWriteOwner>()},
+        {"elements of indexed properties", elements_hashed()},
     };
     int failures = 0;
     for (const Kind& kind : kinds) {

@@ -139,6 +139,22 @@ const auto got_to = [](auto& o) {
 
 const auto from_whole = [](auto& o) { written.get_to(o); };
 
+// An element of an indexed property of each family, made into JSON and
+// assigned from it.
+std::string element_made() {
+    const IndexedOwner o;
+    json j = o.Count[1];
+    j = json{{"count", j}, {"name", o.Name[0]}};
+    return j.dump();
+}
+
+std::string element_assigned() {
+    IndexedOwner o;
+    o.Count[0] = written["count"];
+    o.Name[0] = written["name"];
+    return json{{"counts", o.my_counts}, {"names", o.my_names}}.dump();
+}
+
 template <typename Owner>
 std::string whole() {
     const Owner o;
@@ -247,6 +263,8 @@ int main() {
         {"round trip", round_trip(), "same"},
         {"nothing readable", whole<Sink>(), "{}"},
         {"an owner's own to_json and from_json", custom(), R"({"count_of":8})"},
+        {"indexed elements made into JSON", element_made(), R"({"count":4,"name":"hall"})"},
+        {"indexed element = json", element_assigned(), R"({"counts":[4,4],"names":["hut","hut"]})"},
     };
     return failures_in(cases) == 0 ? 0 : 1;
 }

@@ -1,10 +1,12 @@
 // Owners that the adapter tests share: one per property kind, each with a
 // `Count` that reads 3, a `Name` that reads "hall" and `Items` that read
-// { 1, 2 }; and how the tests that run without a test framework report.
+// { 1, 2 }, and one of indexed properties; and how the tests that run
+// without a test framework report.
 
 #ifndef VALDORAN_TESTS_ADAPTERS_OWNERS_HPP
 #define VALDORAN_TESTS_ADAPTERS_OWNERS_HPP
 
+#include "valdoran/indexed_properties.hpp"
 #include "valdoran/properties.hpp"
 
 #include <string>
@@ -99,6 +101,21 @@ struct EmbeddedReadWriteOwner : Fields {
     VALDORAN_RW(EmbeddedReadWriteOwner, Count, count, set_count);
     VALDORAN_RW(EmbeddedReadWriteOwner, Name, name, set_name);
     VALDORAN_RW(EmbeddedReadWriteOwner, Items, items, set_items);
+};
+
+/// Indexed properties of both families over two cells: `Count[i]` reads 3,
+/// then 4, and `Name[i]` "hall", then "hut".
+struct IndexedOwner {
+    int count(int index) const { return my_counts[index]; }
+    void set_count(int index, int value) { my_counts[index] = value; }
+    std::string name(int index) const { return my_names[index]; }
+    void set_name(int index, std::string value) { my_names[index] = std::move(value); }
+
+    int my_counts[2] = {3, 4};
+    std::string my_names[2] = {"hall", "hut"};
+    VALDORAN_RW(IndexedOwner, Count, count, set_count);
+    valdoran::RWProperty<std::string, IndexedOwner, &IndexedOwner::name, &IndexedOwner::set_name>
+        Name{this};
 };
 
 }  // namespace adapters_test

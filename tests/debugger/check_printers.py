@@ -59,6 +59,10 @@ PRINTS = [
      "<Gauge::level() not called: no live process; owner 0x10>"),
     ("ticket.Seat", "12", "<Ticket::seat() not called: no live process; owner @ticket>"),
     ("ticket.Row", "67", "<Ticket::row() not called: no live process; owner @ticket>"),
+    ("board.Cell", "<indexed: Board::cell>", None),
+    ("board.Out", "<indexed: Board::set_cell>", None),
+    ("board", "{my_cells = {7, 8}, Cell = <indexed: Board::cell>, "
+     "Out = <indexed: Board::set_cell>, Linked = <indexed: Board::cell>}", None),
     ("values.Ratio", "2.5", None),
     ("values.Count", "5 = {writes = 1}", None),
     ("values", "{Ratio = 2.5, Count = 5 = {writes = 1}}", None),

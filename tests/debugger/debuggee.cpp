@@ -12,6 +12,7 @@
 #include <string>
 
 #include "sample_object.hpp"
+#include "valdoran/indexed_properties.hpp"
 #include "valdoran/properties.hpp"
 
 class Person {
@@ -142,6 +143,19 @@ struct Gauge {
     int my_level = 3;
 };
 
+// Indexed properties, which stand for no one value.
+class Board {
+    [[nodiscard]] int cell(int index) const { return my_cells[index]; }
+    void set_cell(int index, int value) { my_cells[index] = value; }
+
+    int my_cells[2] = {7, 8};
+
+public:
+    VALDORAN_RW(Board, Cell, cell, set_cell);
+    VALDORAN_WO(Board, Out, set_cell);
+    valdoran::ROProperty<int, Board, &Board::cell> Linked{this};
+};
+
 // Where gdb stops to print.
 [[gnu::noinline]] void inspect() {}
 
@@ -155,6 +169,7 @@ int main() {
     Team team;
     Values values;
     Ticket ticket;
+    Board board;
     values.Count = 5;
     SampleObject sample;
     // A view of a gauge that is gone: its getter faults when gdb calls it.
@@ -189,6 +204,7 @@ int main() {
     }
     (void)draft;
     (void)stale;
+    board.Out[1] = board.Cell[0] + board.Linked[1];
     return (age + seat + row + gauge.level() + linked_age + sides + children + lead_age +
             static_cast<int>(number + original + current) +
             static_cast<int>(name.size() + other.size() + key.size())) == 0;

@@ -40,6 +40,8 @@ int main() {
         {"derived Property", fmt::format("{}", view.Greeting), "hi!"},
         {"derived through its base", fmt::format("{:<5}|", greeting_base), "hi!  |"},
         {"positional arguments", fmt::format("{1} {0}", view.Count, view.Name), "hall 42"},
+        {"indexed element {:#x}", fmt::format("{:#x}", view.Code[1]), "0x2b"},
+        {"owner-pointer indexed element {:_<6}", fmt::format("{:_<6}", view.Tag[0]), "hall__"},
         {"runtime format string", fmt::format(fmt::runtime("{:>6}"), view.Count), "    42"},
     };
 

@@ -1,10 +1,12 @@
 // The owner both formatting tests format: one property of every readable
-// kind, a value property whose derived class overrides `get`, and a
-// write-only property that must not format; and how the tests report.
+// kind, a value property whose derived class overrides `get`, a write-only
+// property that must not format, and indexed properties of both families;
+// and how the tests report.
 
 #ifndef VALDORAN_TESTS_FORMATTED_OWNER_HPP
 #define VALDORAN_TESTS_FORMATTED_OWNER_HPP
 
+#include "valdoran/indexed_properties.hpp"
 #include "valdoran/properties.hpp"
 
 #include <string>
@@ -31,6 +33,8 @@ class Owner {
         my_name = value;
         return my_name;
     }
+    long code(int offset) const { return my_count + offset; }
+    std::string tag(int index) const { return index == 0 ? my_name : "?"; }
 
     long my_count = 42;
     double my_ratio = 0;
@@ -42,6 +46,8 @@ public:
     valdoran::ROProperty<long, Owner, &Owner::count> Count{this};
     valdoran::RWProperty<std::string, Owner, &Owner::name, &Owner::set_name> Name{this};
     valdoran::WOProperty<double, Owner, &Owner::set_ratio> Ratio{this};
+    VALDORAN_RO(Owner, Code, code);
+    valdoran::ROProperty<std::string, Owner, &Owner::tag> Tag{this};
 
     Owner() {
         Level = 2.5;

@@ -44,6 +44,8 @@ int main() {
         {"derived Property", std::format("{}", view.Greeting), "hi!"},
         {"derived through its base", std::format("{:<5}|", greeting_base), "hi!  |"},
         {"positional arguments", std::format("{1} {0}", view.Count, view.Name), "hall 42"},
+        {"indexed element {:#x}", std::format("{:#x}", view.Code[1]), "0x2b"},
+        {"owner-pointer indexed element {:_<6}", std::format("{:_<6}", view.Tag[0]), "hall__"},
         {"runtime format string", std::vformat("{:>6}", std::make_format_args(view.Count)),
          "    42"},
     };

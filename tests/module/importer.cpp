@@ -9,6 +9,7 @@
 #include <valdoran/described_macros.hpp>
 #include <valdoran/embedded_macros.hpp>
 
+#include <array>
 #include <chrono>
 #include <sstream>
 #include <stdexcept>
@@ -38,17 +39,21 @@ class Thermostat {
     void set_level(int value) { my_level = value; }
     const std::string& room() const { return my_room; }
     void set_room(std::string value) { my_room = std::move(value); }
+    int zone(int index) const { return my_zones[static_cast<unsigned>(index)]; }
+    void set_zone(int index, int value) { my_zones[static_cast<unsigned>(index)] = value; }
 
     long my_reading = 19;
     double my_target = 20.5;
     std::string my_mode = "auto";
     int my_level = 3;
     std::string my_room = "hall";
+    std::array<int, 2> my_zones{10, 20};
 
 public:
     VALDORAN_RO(Thermostat, Reading, reading);
     VALDORAN_WO(Thermostat, Target, set_target);
     VALDORAN_RW(Thermostat, Mode, mode, set_mode);
+    VALDORAN_RW(Thermostat, Zone, zone, set_zone);
     VALDORAN_PLACE(Thermostat, Level);
     [[no_unique_address]] valdoran::EmbeddedRWProperty<int, Thermostat, &Thermostat::level,
                                                        &Thermostat::set_level, valdoran_place_Level>
@@ -119,6 +124,9 @@ int main() {
     }
     unbound.bind(&other);
 
+    thermostat.Zone[1] = 5;
+    thermostat.Zone[1] += thermostat.Zone[0];
+
     Thermostat described;
     std::string listed;
     valdoran::for_each_property(described, [&listed](std::string_view name, auto& property) {
@@ -155,6 +163,7 @@ int main() {
         {"explicit conversion", text(static_cast<int>(view.Reading) + 1), "20"},
         {"unbound, then bound", unbound_message + " " + text(unbound.get()),
          "ERROR: Invalid use of the class ROProperty, my_object is not initialized. 19"},
+        {"indexed property", text(view.Zone[1]) + " " + text(view.Zone[0] < view.Zone[1]), "15 1"},
         {"description listed", listed, "Reading+Target-Mode+Room+Visits+"},
         {"by name",
          std::string(valdoran::to_string(port_written)) + ", " +

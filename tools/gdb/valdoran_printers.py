@@ -6,7 +6,8 @@ Load it with `source <prefix>/share/valdoran-properties/gdb/valdoran_printers.py
 
 * pretty-printers: a property prints as the value it stands for (the
   getter's result, or a value property's held value), a write-only one as
-  `<write-only: Owner::setter>`, an unbound one as `<unbound>`;
+  `<write-only: Owner::setter>`, an unbound one as `<unbound>`, an indexed
+  one as `<indexed: Owner::getter>`;
 * `prop.get()` for the accessor kinds, which gdb cannot call itself since
   the library inlines it;
 * `step` and `next` that pass through the library's own frames: one `step`
@@ -35,6 +36,9 @@ _ACCESSOR_KINDS = {
     "valdoran::EmbeddedRWProperty": (2, 3, True),
 }
 _VALUE_PROPERTY = "valdoran::Property<"
+# The base that every indexed kind has: such a property stands for no one
+# value, only its elements do.
+_INDEXED_BASE = "valdoran::detail::indexed_subscripts<"
 
 # gdb's errors for a call it cannot make, in a few words.
 _CALL_ERRORS = (
@@ -151,6 +155,8 @@ class _Accessor:
         self.getter = _split_accessor(arguments[getter]) if getter is not None else None
         self.setter = _split_accessor(arguments[setter]) if setter is not None else None
         self.embedded = embedded
+        self.indexed = any(field.is_base_class and (field.type.name or "").startswith(_INDEXED_BASE)
+                           for field in gdb.types.get_basic_type(self.value.type).fields())
         self.owner_type = gdb.types.get_basic_type(self.value.type.template_argument(1))
         if embedded:
             # The nested type valdoran_place_<Name> carries the member's name.
@@ -211,6 +217,8 @@ class _AccessorPrinter:
 
     def to_string(self):
         accessor = self.accessor
+        if accessor.indexed:
+            return "<indexed: %s>" % accessor.accessor_name(accessor.getter or accessor.setter)
         try:
             owner = accessor.owner()
         except gdb.error as error:

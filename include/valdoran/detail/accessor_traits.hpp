@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <type_traits>
 
+#include "valdoran/detail/indexed_shape.hpp"
 #include "valdoran/detail/type_helpers.hpp"
 
 namespace valdoran::detail {
@@ -67,11 +68,11 @@ template <auto Setter>
 using setter_argument_t = typename shape_t<Setter>::argument;
 
 // The value type of a property over `Getter`: what it returns, without
-// const or reference; `void` for what is no getter, which the property then
-// refuses with its message.
+// const or reference, also for a getter that takes indices; `void` for what
+// is no getter, which the property then refuses with its message.
 template <auto Getter, bool = shape_t<Getter>::arguments == 0>
 struct getter_value {
-    using type = void;
+    using type = typename indexed_getter_value<decltype(Getter)>::type;
 };
 
 template <auto Getter>
@@ -83,10 +84,11 @@ template <auto Getter>
 using getter_value_t = typename getter_value<Getter>::type;
 
 // The value type of a property over `Setter`: what it takes, without const
-// or reference; `void` for what is no setter.
+// or reference (after the indices of a setter that takes them); `void` for
+// what is no setter.
 template <auto Setter, bool = shape_t<Setter>::arguments == 1>
 struct setter_value {
-    using type = void;
+    using type = typename indexed_setter_value<decltype(Setter)>::type;
 };
 
 template <auto Setter>
@@ -143,15 +145,52 @@ inline constexpr int argument_fault_v =
     : std::is_void_v<Result> || std::is_same_v<remove_cvref_t<Result>, remove_cvref_t<T>> ? 0
                                                                                           : 2;
 
+/// The class whose member `Accessor` points to; `void` for what is no
+/// pointer to a member.
+template <typename Accessor>
+struct member_class {
+    using type = void;
+};
+
+template <typename Member, typename Class>
+struct member_class<Member Class::*> {
+    using type = Class;
+};
+
+/// The fault of an accessor of `Class` of no shape a property without
+/// indices takes: 1; for a member function that takes indices, an indexed
+/// property's, a refusal that names the header that declares those, then
+/// 0, so that the kinds' own messages do not follow it. Once for each class,
+/// however many of its accessors take indices; instantiated only for such
+/// an accessor, so that no property type pays for the refusal.
+template <typename Class, bool Indexed>
+struct unmatched_accessor {
+    static constexpr int fault = 1;
+};
+
+template <typename Class>
+struct unmatched_accessor<Class, true> {
+    static_assert(always_false_v<Class>,
+                  "valdoran: an accessor that takes indices makes an indexed property: include "
+                  "<valdoran/indexed_properties.hpp>");
+    static constexpr int fault = 0;
+};
+
 /// `result_fault_v` of a getter of type `Accessor`: 1 also for what is no
-/// member function that takes no arguments.
+/// member function that takes no arguments (one that takes indices is
+/// refused by `unmatched_accessor`).
 template <typename T, typename Accessor>
-inline constexpr int getter_fault_v = 1;
+inline constexpr int getter_fault_v =
+    unmatched_accessor<typename member_class<Accessor>::type,
+                       (indexed_shape<Accessor>::parameters >= 1)>::fault;
 
 /// `argument_fault_v` of a setter of type `Accessor`: 1 also for what is no
-/// member function that takes one argument.
+/// member function that takes one argument (one that takes indices before
+/// the value is refused by `unmatched_accessor`).
 template <typename T, typename Accessor>
-inline constexpr int setter_fault_v = 1;
+inline constexpr int setter_fault_v =
+    unmatched_accessor<typename member_class<Accessor>::type,
+                       (indexed_shape<Accessor>::parameters >= 2)>::fault;
 
 // NOLINTBEGIN(cppcoreguidelines-macro-usage,bugprone-macro-parentheses): one shape per
 // qualification of the member function.
@@ -275,8 +314,14 @@ struct passed<T, Element[Size], true> {
 };
 // NOLINTEND(cppcoreguidelines-avoid-c-arrays,hicpp-avoid-c-arrays,modernize-avoid-c-arrays)
 
-/// The type a written value `V` is passed to `Setter` as (see `passed`). A
-/// type to `static_cast` to, so that a debug build calls nothing for it.
+/// The type a written value `V` is passed to a setter that takes an
+/// `Argument` as (see `passed`). A type to `static_cast` to, so that a debug
+/// build calls nothing for it.
+template <typename Argument, typename T, typename V>
+using passed_as_t = typename passed<T, V, converts_v<V&&, Argument>>::type;
+
+/// The same over `Setter`'s argument, spelled out rather than through
+/// `passed_as_t`: one alias less to substitute for each write.
 template <auto Setter, typename T, typename V>
 using passed_t = typename passed<T, V, converts_v<V&&, setter_argument_t<Setter>>>::type;
 
