@@ -2,6 +2,9 @@
 #ifndef VALDORAN_ACCESSOR_PROPERTIES_HPP
 #define VALDORAN_ACCESSOR_PROPERTIES_HPP
 
+#include "valdoran/detail/requires_cxx17.hpp"
+#if VALDORAN_DETAIL_CXX17
+
 #include <type_traits>
 
 #include "valdoran/detail/accessor_traits.hpp"
@@ -317,5 +320,7 @@ private:
 };
 
 }  // namespace valdoran
+
+#endif  // VALDORAN_DETAIL_CXX17
 
 #endif  // VALDORAN_ACCESSOR_PROPERTIES_HPP

@@ -2,6 +2,9 @@
 #ifndef VALDORAN_EMBEDDED_PROPERTIES_HPP
 #define VALDORAN_EMBEDDED_PROPERTIES_HPP
 
+#include "valdoran/detail/requires_cxx17.hpp"
+#if VALDORAN_DETAIL_CXX17
+
 #include <cstddef>
 #include <type_traits>
 
@@ -333,5 +336,7 @@ private:
         valdoran_place_##Name>                                                                     \
         Name {}
 // NOLINTEND(cppcoreguidelines-macro-usage,bugprone-macro-parentheses,bugprone-reserved-identifier)
+
+#endif  // VALDORAN_DETAIL_CXX17
 
 #endif  // VALDORAN_EMBEDDED_PROPERTIES_HPP

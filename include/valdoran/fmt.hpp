@@ -10,6 +10,9 @@
 /// this header where you format properties with {fmt}; the library itself
 /// neither includes it nor depends on {fmt}.
 
+#include "valdoran/detail/requires_cxx17.hpp"
+#if VALDORAN_DETAIL_CXX17
+
 #include <fmt/format.h>
 
 #include <type_traits>
@@ -31,5 +34,7 @@ struct formatter<P, Char, std::enable_if_t<valdoran::detail::is_readable_propert
 };
 
 }  // namespace fmt
+
+#endif  // VALDORAN_DETAIL_CXX17
 
 #endif  // VALDORAN_FMT_HPP

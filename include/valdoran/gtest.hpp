@@ -19,6 +19,9 @@
 /// GoogleTest's own printing: its value through `<<` (a string unquoted),
 /// or its bytes.
 
+#include "valdoran/detail/requires_cxx17.hpp"
+#if VALDORAN_DETAIL_CXX17
+
 #include <gtest/gtest-printers.h>
 
 #include <ostream>
@@ -61,5 +64,7 @@ void PrintTo(const EmbeddedRWProperty<T, Owner, Getter, Setter, Place>& property
 }
 
 }  // namespace valdoran
+
+#endif  // VALDORAN_DETAIL_CXX17
 
 #endif  // VALDORAN_GTEST_HPP

@@ -12,6 +12,9 @@
 /// from JSON; the library itself neither includes it nor depends on
 /// nlohmann/json.
 
+#include "valdoran/detail/requires_cxx17.hpp"
+#if VALDORAN_DETAIL_CXX17
+
 #include <nlohmann/json.hpp>
 
 #include <type_traits>
@@ -45,5 +48,7 @@ struct adl_serializer<P, std::enable_if_t<valdoran::detail::is_property_v<P>>> {
 };
 
 }  // namespace nlohmann
+
+#endif  // VALDORAN_DETAIL_CXX17
 
 #endif  // VALDORAN_NLOHMANN_JSON_HPP

@@ -5,10 +5,15 @@
 // Every property kind: the value property, the accessor properties bound by
 // a pointer, and the embedded accessor properties that store nothing.
 
+#include "valdoran/detail/requires_cxx17.hpp"
+#if VALDORAN_DETAIL_CXX17
+
 #include "valdoran/accessor_properties.hpp"
 #include "valdoran/detail/std_format.hpp"
 #include "valdoran/embedded_properties.hpp"
 #include "valdoran/property.hpp"
 #include "valdoran/version.hpp"
+
+#endif  // VALDORAN_DETAIL_CXX17
 
 #endif  // VALDORAN_PROPERTIES_HPP
