@@ -12,6 +12,7 @@
 #include "valdoran/detail/binary_operators.hpp"
 #include "valdoran/detail/compound_operators.hpp"
 #include "valdoran/detail/hints.hpp"
+#include "valdoran/detail/owner_copies.hpp"
 #include "valdoran/detail/property_kind.hpp"
 #include "valdoran/detail/readable.hpp"
 #include "valdoran/detail/stream_extraction.hpp"
@@ -289,10 +290,22 @@ private:
 /// offset of a member outside a virtual base is fixed in every object.
 #define VALDORAN_PLACE(Owner, Name)                                                      \
     struct valdoran_place_##Name {                                                       \
+        VALDORAN_DETAIL_SETTLE_OWNER_COPIES(Owner)                                       \
         VALDORAN_DETAIL_OFFSETOF_WARNING_OFF                                             \
         static constexpr std::size_t offset() noexcept { return offsetof(Owner, Name); } \
         VALDORAN_DETAIL_OFFSETOF_WARNING_ON                                              \
     }
+
+// A type nothing uses, whose default member initializer settles the owner's
+// copies where g++ parses the owner's initializers (detail/owner_copies.hpp).
+#if VALDORAN_DETAIL_SETTLES_OWNER_COPIES
+#define VALDORAN_DETAIL_SETTLE_OWNER_COPIES(Owner)                       \
+    struct settled {                                                     \
+        bool copies = ::valdoran::detail::owner_copies_settled_v<Owner>; \
+    };
+#else
+#define VALDORAN_DETAIL_SETTLE_OWNER_COPIES(Owner)
+#endif
 
 #if defined(__GNUC__) || defined(__clang__)
 #define VALDORAN_DETAIL_OFFSETOF_WARNING_OFF \

@@ -10,13 +10,14 @@
 #include "valdoran/detail/type_helpers.hpp"
 
 // The binary operators of a property, with a value in either order or with
-// another property: the comparisons and the arithmetic, bitwise and shift
-// operators. Each reads every property operand once (the left one first)
-// and applies the value type's own operator, so it exists exactly where that
-// operator does, templates and free functions included: `name + "!"`,
-// `"Dear " + name`, `timeout + 1s`, `name == "x"`. The value operand is
-// forwarded as it came, which keeps `out << property` writing the value to
-// any stream. On a write-only property each is chosen and refuses the read.
+// another property: the comparisons (`<=>` too, from C++20 on) and the
+// arithmetic, bitwise and shift operators. Each reads every property operand
+// once (the left one first) and applies the value type's own operator, so it
+// exists exactly where that operator does, templates and free functions
+// included: `name + "!"`, `"Dear " + name`, `timeout + 1s`, `name == "x"`.
+// The value operand is forwarded as it came, which keeps `out << property`
+// writing the value to any stream. On a write-only property each is chosen
+// and refuses the read.
 //
 // A value on the left whose class offers the operator as a member for the
 // property itself keeps it: `Catch::Decomposer() <= property` is Catch's
@@ -50,7 +51,8 @@ struct any_operand {};
 
 }  // namespace detail
 
-// NOLINTBEGIN(cppcoreguidelines-macro-usage,bugprone-macro-parentheses): sixteen operators.
+// NOLINTBEGIN(cppcoreguidelines-macro-usage,bugprone-macro-parentheses): sixteen operators, and
+// `<=>` from C++20 on.
 #define VALDORAN_DETAIL_BINARY(op, name)                                                           \
     namespace detail {                                                                             \
     template <typename U, typename Argument, typename = void>                                      \
@@ -103,6 +105,11 @@ VALDORAN_DETAIL_BINARY(|, bit_or)
 VALDORAN_DETAIL_BINARY(^, bit_xor)
 VALDORAN_DETAIL_BINARY(<<, shift_left)
 VALDORAN_DETAIL_BINARY(>>, shift_right)
+#if defined(__cpp_impl_three_way_comparison) && __cpp_impl_three_way_comparison >= 201907L
+// So that `a.Name <=> b.Name` and an owner's defaulted `<=>` compare the values,
+// of class types too, which no conversion reaches.
+VALDORAN_DETAIL_BINARY(<=>, three_way)
+#endif
 #undef VALDORAN_DETAIL_BINARY
 // NOLINTEND(cppcoreguidelines-macro-usage,bugprone-macro-parentheses)
 
