@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bitset>
 #include <chrono>
 #include <complex>
@@ -213,6 +214,18 @@ TEST(ExpressionForms, Durations) {
     WRITES(timeout, step, E += 1s, "E get, E set");
     WRITES(timeout, step, ++E, "E get, E set");
     WRITES(timeout, step, E--, "E get, E set");
+
+    // A class's own `+=` is not `a = a + b` converted back: duration<float>
+    // adds a float count of seconds, where `d + 1ms` adds float milliseconds.
+    const std::chrono::duration<float> span{1.7F};
+    ASSERT_NE(std::chrono::duration<float>(span + 1ms), [&] {
+        auto own = span;
+        own += 1ms;
+        return own;
+    }()) << "the two ways must differ here for the case to tell them apart";
+    WRITES(span, span, E += 1ms, "E get, E set");
+    WRITES(span, span, E -= 7ms, "E get, E set");
+    WRITES(span, span, E *= 2.0F, "E get, E set");
 }
 
 TEST(ExpressionForms, Containers) {
@@ -305,6 +318,27 @@ struct Tribool {
 TEST(ExpressionForms, ClassesWithTheirOwnNot) {
     READS((Tribool{2}), (Tribool{1}), !E, "E get");
     READS((Tribool{2}), (Tribool{1}), (!E2).state, "E2 get");
+}
+
+// A level whose `+=` stops at 100 where its `+` does not: `E += v` must be
+// the class's own `+=`, not `E = E + v`, for any operand.
+struct Level {
+    int value = 0;
+    Level& operator+=(int amount) {
+        value = std::min(value + amount, 100);
+        return *this;
+    }
+    friend Level operator+(Level level, int amount) {
+        level.value += amount;
+        return level;
+    }
+    bool operator==(const Level& other) const { return value == other.value; }
+};
+
+TEST(ExpressionForms, ClassesWithTheirOwnCompoundAssignment) {
+    READS((Level{90}), (Level{0}), (E + 20).value, "E get");
+    WRITES((Level{90}), (Level{0}), E += 20, "E get, E set");
+    WRITES((Level{90}), (Level{0}), E2 += 120, "E2 get, E2 set");
 }
 
 TEST(ExpressionForms, Integers) {
