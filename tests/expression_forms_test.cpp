@@ -235,7 +235,6 @@ TEST(ExpressionForms, Containers) {
     READS_AS(items, none, E->empty(), E.empty(), "E get");
     READS_AS(items, none, E2->size(), E2.size(), "E2 get");
     READS(items, none, E == E2, "E get, E2 get");
-    READS_AS(items, none, E->front(), E.front(), "E get");
 }
 
 TEST(ExpressionForms, Optionals) {

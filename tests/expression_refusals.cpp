@@ -1,9 +1,14 @@
-// Expressions that must not compile. Each REFUSE_* case must be refused;
-// with no case defined, the file must compile.
+// Expressions that must not compile: writes that would be lost, reads of
+// what cannot be read, and views into a copy that dies with the expression.
+// Each REFUSE_* case must be refused; with no case defined, the file must
+// compile.
 
 #include "valdoran/properties.hpp"
 
 #include <istream>
+#include <map>
+#include <numeric>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -11,7 +16,11 @@
 
 class Owner {
     [[nodiscard]] std::vector<int> items() const { return my_items; }
+    [[nodiscard]] const std::vector<int>& items_in_place() const { return my_items; }
     [[nodiscard]] std::string name() const { return my_name; }
+    [[nodiscard]] std::string_view name_view() const { return my_name; }
+    [[nodiscard]] std::map<int, int> index() const { return {{1, 2}}; }
+    [[nodiscard]] std::optional<int> maybe() const { return 3; }
     [[nodiscard]] int level() const { return my_level; }
     void put_level(int value) { my_level = value; }
 
@@ -26,6 +35,11 @@ public:
     valdoran::WOProperty<int, Owner, &Owner::put_level> Input{this};
     VALDORAN_RO(Owner, EmbeddedLevel, level);
     VALDORAN_WO(Owner, EmbeddedInput, put_level);
+    VALDORAN_RO(Owner, EmbeddedItems, items);
+    VALDORAN_RO(Owner, ItemsInPlace, items_in_place);
+    VALDORAN_RO(Owner, NameView, name_view);
+    VALDORAN_RO(Owner, Index, index);
+    valdoran::ROProperty<std::optional<int>, Owner, &Owner::maybe> Maybe{this};
 };
 
 int main() {
@@ -38,6 +52,22 @@ int main() {
     owner.Items->push_back(3);  // would modify a copy: the write would be lost
 #elif defined(REFUSE_ARROW_APPEND)
     owner.Name->append("x");
+#elif defined(REFUSE_ARROW_ITERATORS_OF_TWO_COPIES)
+    (void)std::accumulate(owner.Items->begin(), owner.Items->end(), 0);  // two copies read
+#elif defined(REFUSE_ARROW_POINTER_INTO_A_COPY)
+    const char* name = owner.Name->c_str();  // dangles after the statement
+    (void)name;
+#elif defined(REFUSE_ARROW_REFERENCE_INTO_A_COPY)
+    const int& first = owner.Items->front();
+    (void)first;
+#elif defined(REFUSE_ARROW_DATA_OF_A_COPY)
+    (void)owner.Items->data();
+#elif defined(REFUSE_ARROW_ITERATOR_OF_A_MAP_COPY)
+    (void)owner.Index->find(1);
+#elif defined(REFUSE_ARROW_VALUE_OF_AN_OPTIONAL_COPY)
+    (void)owner.Maybe->value();
+#elif defined(REFUSE_EMBEDDED_ARROW_ITERATOR_OF_A_COPY)
+    (void)owner.EmbeddedItems->cbegin();
 #elif defined(REFUSE_SUBSCRIPT_WRITE_TO_COPY)
     owner.Items[0] = 5;
 #elif defined(REFUSE_READ_ONLY_ASSIGN)
@@ -84,6 +114,11 @@ int main() {
     (void)level;
 #else
     (void)owner.Items->size();
+    (void)owner.Name->find("a");  // a position, no view
+    (void)owner.Index->count(1);
+    (void)owner.Maybe->value_or(0);
+    (void)std::accumulate(owner.ItemsInPlace->begin(), owner.ItemsInPlace->end(), 0);
+    (void)owner.NameView->data();  // a view reaches what it views, not itself
     (void)owner.Name[0];
     (void)static_cast<bool>(owner.Level);
     (void)static_cast<long>(owner.Level);

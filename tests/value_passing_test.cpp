@@ -326,6 +326,10 @@ TEST(ValuePassing, AViewOfAnInPlaceReadViewsTheOwnersValue) {
     EXPECT_EQ(static_cast<std::string_view>(owner.EmbeddedBoth).data(), own);
     EXPECT_EQ(&owner.Value[1], own + 1) << "an element of an in-place read is the owner's";
     EXPECT_EQ(&owner.Embedded[1], own + 1);
+    EXPECT_EQ(owner.Reference->c_str(), own) << "`->` of an in-place read views it too";
+    EXPECT_EQ(&*owner.Embedded->begin(), own);
+    EXPECT_EQ(&owner.Both->front(), own);
+    EXPECT_EQ(owner.EmbeddedBoth->data(), own);
 }
 
 // Dereferencing an in-place read reaches the owner's own object, as

@@ -4,6 +4,7 @@
 
 #include <type_traits>
 
+#include "valdoran/detail/copy_guard.hpp"
 #include "valdoran/detail/hints.hpp"
 #include "valdoran/detail/property_kind.hpp"
 #include "valdoran/detail/type_helpers.hpp"
@@ -61,12 +62,15 @@ using out_of_t = std::conditional_t<!std::is_reference_v<Read> && std::is_class_
 /// it keeps the value read once alive until the end of the expression.
 template <typename V>
 struct arrow_view {
-    V my_value;
+    shown_copy_t<V> my_value;
 
     /// The value read, as const: a member call that would modify the copy
     /// (`names->push_back(x)`) is refused, where a compiler-supported
-    /// property would silently lose the write.
-    VALDORAN_INLINE const V* operator->() const noexcept { return __builtin_addressof(my_value); }
+    /// property would silently lose the write; so is one that would return
+    /// a view into it (`names->begin()`, see copy_guard).
+    VALDORAN_INLINE const shown_copy_t<V>* operator->() const noexcept {
+        return __builtin_addressof(my_value);
+    }
 };
 
 template <typename Read, typename V = remove_cvref_t<Read>>
@@ -81,8 +85,13 @@ using arrow_enabled_t = std::enable_if_t<std::is_pointer_v<V> || std::is_class_v
 /// view of the value read once.
 template <typename P>
 VALDORAN_INLINE arrow_t<read_t<P>> arrow(const P& property) {
-    if constexpr (std::is_pointer_v<remove_cvref_t<read_t<P>>> || !std::is_reference_v<read_t<P>>) {
-        return {access::read(property)};
+    using value = remove_cvref_t<read_t<P>>;
+    if constexpr (std::is_pointer_v<value> || !std::is_reference_v<read_t<P>>) {
+        if constexpr (std::is_same_v<shown_copy_t<value>, value>) {
+            return {access::read(property)};
+        } else {
+            return {copy_guard<value>{access::read(property)}};
+        }
     } else {
         return __builtin_addressof(access::read(property));
     }
