@@ -155,9 +155,20 @@ TEST(ReadOnlyProperty, ReadsThroughAConstOwner) {
     gauge.bind_all();
     const Gauge& view = gauge;
     EXPECT_EQ(view.Level.get(), 24);
-    EXPECT_EQ(view.LabelView.get(), "gauge");  // a non-const getter
     const int level = view.Level;
     EXPECT_EQ(level, 24);
+}
+
+// Over a getter that is not const, a non-const owner reads as the
+// hand-written call does; a const one is refused (expression_refusals.cpp).
+TEST(ReadOnlyProperty, ReadsThroughANonConstGetterOfANonConstOwner) {
+    Gauge gauge;
+    gauge.bind_all();
+    EXPECT_EQ(gauge.LabelView.get(), "gauge");
+    const std::string label = gauge.LabelView;
+    EXPECT_EQ(label, "gauge");
+    EXPECT_EQ(gauge.Label->size(), 5U);
+    EXPECT_TRUE(gauge.LabelView == "gauge");
 }
 
 TEST(WriteOnlyProperty, LeavesTheValueInTheOwner) {

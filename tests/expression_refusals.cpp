@@ -42,8 +42,32 @@ public:
     valdoran::ROProperty<std::optional<int>, Owner, &Owner::maybe> Maybe{this};
 };
 
+// A legacy class, whose getters are not const.
+struct Body {
+    bool awake = true;
+    void set_awake(bool value) { awake = value; }
+};
+
+class Joint {
+    Body* body() { return &my_body; }
+    std::string name() { return my_name; }
+    void rename(const std::string& value) { my_name = value; }
+
+    Body my_body;
+    std::string my_name = "joint";
+
+public:
+    valdoran::ROProperty<Body*, Joint, &Joint::body> BodyA{this};
+    valdoran::RWProperty<std::string, Joint, &Joint::name, &Joint::rename> Name{this};
+    VALDORAN_RO(Joint, EmbeddedBodyA, body);
+    VALDORAN_RW(Joint, EmbeddedName, name, rename);
+};
+
 int main() {
     Owner owner;
+    Joint joint;
+    const Joint& view = joint;
+    (void)view;
     std::ostream* out = nullptr;
     std::istream* in = nullptr;
     (void)out;
@@ -68,6 +92,28 @@ int main() {
     (void)owner.Maybe->value();
 #elif defined(REFUSE_EMBEDDED_ARROW_ITERATOR_OF_A_COPY)
     (void)owner.EmbeddedItems->cbegin();
+#elif defined(REFUSE_CONST_OWNER_ARROW)
+    view.BodyA->set_awake(false);  // view.body() does not compile either
+#elif defined(REFUSE_CONST_OWNER_GET)
+    (void)view.Name.get();
+#elif defined(REFUSE_CONST_OWNER_CONVERSION)
+    const std::string name = view.Name;
+    (void)name;
+#elif defined(REFUSE_CONST_OWNER_COMPARISON)
+    (void)(view.Name == "joint");
+#elif defined(REFUSE_CONST_OWNER_SUBSCRIPT)
+    (void)view.Name[0];
+#elif defined(REFUSE_CONST_OWNER_EXPLICIT_CONVERSION)
+    (void)static_cast<bool>(view.BodyA);
+#elif defined(REFUSE_EMBEDDED_CONST_OWNER_ARROW)
+    view.EmbeddedBodyA->set_awake(false);
+#elif defined(REFUSE_EMBEDDED_CONST_OWNER_GET)
+    (void)view.EmbeddedName.get();
+#elif defined(REFUSE_EMBEDDED_CONST_OWNER_CONVERSION)
+    const std::string name = view.EmbeddedName;
+    (void)name;
+#elif defined(REFUSE_EMBEDDED_CONST_OWNER_COMPARISON)
+    (void)("joint" != view.EmbeddedName);
 #elif defined(REFUSE_SUBSCRIPT_WRITE_TO_COPY)
     owner.Items[0] = 5;
 #elif defined(REFUSE_READ_ONLY_ASSIGN)
@@ -118,7 +164,11 @@ int main() {
     (void)owner.Index->count(1);
     (void)owner.Maybe->value_or(0);
     (void)std::accumulate(owner.ItemsInPlace->begin(), owner.ItemsInPlace->end(), 0);
-    (void)owner.NameView->data();  // a view reaches what it views, not itself
+    (void)owner.NameView->data();   // a view reaches what it views, not itself
+    joint.BodyA->set_awake(false);  // a non-const owner reads through any getter
+    joint.EmbeddedBodyA->set_awake(true);
+    const std::string name = joint.Name;
+    (void)(joint.EmbeddedName == name);
     (void)owner.Name[0];
     (void)static_cast<bool>(owner.Level);
     (void)static_cast<long>(owner.Level);

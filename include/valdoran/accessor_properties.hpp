@@ -83,6 +83,7 @@ public:
     /// Returns the getter's result on the owner.
     /// \throws std::logic_error if the property is not bound.
     [[nodiscard]] VALDORAN_INLINE T get() const {
+        static_assert(detail::const_getter_v<decltype(Getter)>, VALDORAN_DETAIL_CONST_OWNER);
         if (VALDORAN_UNLIKELY(my_object == nullptr)) {
             detail::throw_unbound(detail::read_only_unbound_message);
         }
@@ -93,13 +94,14 @@ public:
     /// (Each access calls the accessor itself, rather than through `get()`,
     /// so that a debug build has no layer of the library's to run.)
     VALDORAN_INLINE operator T() const {  // NOLINT(google-explicit-constructor)
+        static_assert(detail::const_getter_v<decltype(Getter)>, VALDORAN_DETAIL_CONST_OWNER);
         if (VALDORAN_UNLIKELY(my_object == nullptr)) {
             detail::throw_unbound(detail::read_only_unbound_message);
         }
         return (static_cast<decltype(detail::class_of(Getter))>(my_object)->*Getter)();
     }
 
-    VALDORAN_DETAIL_READ_MEMBERS(ROProperty)
+    VALDORAN_DETAIL_READ_MEMBERS(ROProperty, !detail::const_getter_v<decltype(Getter)>)
 
     /// A read-only property takes no write: refused at compile time.
     template <typename U, typename = typename detail::other_than<ROProperty, U>::type>
@@ -125,17 +127,31 @@ private:
     // A template, so that it is instantiated, and described in the debug
     // information, only where an operator reads the property.
     friend struct detail::access;
-    template <int = 0>
+    template <bool Checked = true>
     [[nodiscard]] VALDORAN_INLINE decltype(auto) read() const {
         if constexpr (detail::reads_in_place_v<T, Getter>) {
+            static_assert(!Checked || detail::const_getter_v<decltype(Getter)>,
+                          VALDORAN_DETAIL_CONST_OWNER);
             if (VALDORAN_UNLIKELY(my_object == nullptr)) {
                 detail::throw_unbound(detail::read_only_unbound_message);
             }
             return static_cast<detail::view_t<T>>(
                 (static_cast<decltype(detail::class_of(Getter))>(my_object)->*Getter)());
+        } else if constexpr (Checked) {
+            return get();  // which refuses a getter that is not const
         } else {
-            return get();
+            return fetch();
         }
+    }
+
+    // The getter's result with no check of the owner's constness: the read by
+    // copy of a non-const owner over a getter that is not const.
+    template <int = 0>
+    [[nodiscard]] VALDORAN_INLINE T fetch() const {
+        if (VALDORAN_UNLIKELY(my_object == nullptr)) {
+            detail::throw_unbound(detail::read_only_unbound_message);
+        }
+        return (static_cast<decltype(detail::class_of(Getter))>(my_object)->*Getter)();
     }
 
     Owner* my_object = nullptr;
@@ -258,6 +274,7 @@ public:
 
     /// Returns the getter's result on the owner.
     [[nodiscard]] VALDORAN_INLINE T get() const {
+        static_assert(detail::const_getter_v<decltype(Getter)>, VALDORAN_DETAIL_CONST_OWNER);
         return (static_cast<decltype(detail::class_of(Getter))>(my_object)->*Getter)();
     }
 
@@ -285,10 +302,11 @@ public:
 
     /// Reads the property: the same as `get()`. The only implicit conversion.
     VALDORAN_INLINE operator T() const {  // NOLINT(google-explicit-constructor)
+        static_assert(detail::const_getter_v<decltype(Getter)>, VALDORAN_DETAIL_CONST_OWNER);
         return (static_cast<decltype(detail::class_of(Getter))>(my_object)->*Getter)();
     }
 
-    VALDORAN_DETAIL_READ_MEMBERS(RWProperty)
+    VALDORAN_DETAIL_READ_MEMBERS(RWProperty, !detail::const_getter_v<decltype(Getter)>)
 
 private:
     // Only the owner copies and assigns its properties, as part of copying and
@@ -310,14 +328,25 @@ private:
     // A template, so that it is instantiated, and described in the debug
     // information, only where an operator reads the property.
     friend struct detail::access;
-    template <int = 0>
+    template <bool Checked = true>
     [[nodiscard]] VALDORAN_INLINE decltype(auto) read() const {
         if constexpr (detail::reads_in_place_v<T, Getter>) {
+            static_assert(!Checked || detail::const_getter_v<decltype(Getter)>,
+                          VALDORAN_DETAIL_CONST_OWNER);
             return static_cast<detail::view_t<T>>(
                 (static_cast<decltype(detail::class_of(Getter))>(my_object)->*Getter)());
+        } else if constexpr (Checked) {
+            return get();  // which refuses a getter that is not const
         } else {
-            return get();
+            return fetch();
         }
+    }
+
+    // The getter's result with no check of the owner's constness: the read by
+    // copy of a non-const owner over a getter that is not const.
+    template <int = 0>
+    [[nodiscard]] VALDORAN_INLINE T fetch() const {
+        return (static_cast<decltype(detail::class_of(Getter))>(my_object)->*Getter)();
     }
 
     Owner* my_object;

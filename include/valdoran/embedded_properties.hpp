@@ -96,15 +96,17 @@ public:
 
     /// Returns the getter's result on the owner.
     [[nodiscard]] VALDORAN_INLINE T get() const {
+        static_assert(detail::const_getter_v<decltype(Getter)>, VALDORAN_DETAIL_CONST_OWNER);
         return (static_cast<decltype(detail::class_of(Getter))>(VALDORAN_DETAIL_OWNER)->*Getter)();
     }
 
     /// Reads the property: the same as `get()`. The only implicit conversion.
     VALDORAN_INLINE operator T() const {  // NOLINT(google-explicit-constructor)
+        static_assert(detail::const_getter_v<decltype(Getter)>, VALDORAN_DETAIL_CONST_OWNER);
         return (static_cast<decltype(detail::class_of(Getter))>(VALDORAN_DETAIL_OWNER)->*Getter)();
     }
 
-    VALDORAN_DETAIL_READ_MEMBERS(EmbeddedROProperty)
+    VALDORAN_DETAIL_READ_MEMBERS(EmbeddedROProperty, !detail::const_getter_v<decltype(Getter)>)
 
     /// A read-only property takes no write: refused at compile time.
     template <typename U, typename = typename detail::other_than<EmbeddedROProperty, U>::type>
@@ -126,14 +128,25 @@ private:
     // A template, so that it is instantiated, and described in the debug
     // information, only where an operator reads the property.
     friend struct detail::access;
-    template <int = 0>
+    template <bool Checked = true>
     [[nodiscard]] VALDORAN_INLINE decltype(auto) read() const {
         if constexpr (detail::reads_in_place_v<T, Getter>) {
+            static_assert(!Checked || detail::const_getter_v<decltype(Getter)>,
+                          VALDORAN_DETAIL_CONST_OWNER);
             return static_cast<detail::view_t<T>>((
                 static_cast<decltype(detail::class_of(Getter))>(VALDORAN_DETAIL_OWNER)->*Getter)());
+        } else if constexpr (Checked) {
+            return get();  // which refuses a getter that is not const
         } else {
-            return get();
+            return fetch();
         }
+    }
+
+    // The getter's result with no check of the owner's constness: the read by
+    // copy of a non-const owner over a getter that is not const.
+    template <int = 0>
+    [[nodiscard]] VALDORAN_INLINE T fetch() const {
+        return (static_cast<decltype(detail::class_of(Getter))>(VALDORAN_DETAIL_OWNER)->*Getter)();
     }
 };
 
@@ -221,6 +234,7 @@ public:
 
     /// Returns the getter's result on the owner.
     [[nodiscard]] VALDORAN_INLINE T get() const {
+        static_assert(detail::const_getter_v<decltype(Getter)>, VALDORAN_DETAIL_CONST_OWNER);
         return (static_cast<decltype(detail::class_of(Getter))>(VALDORAN_DETAIL_OWNER)->*Getter)();
     }
 
@@ -245,10 +259,11 @@ public:
 
     /// Reads the property: the same as `get()`. The only implicit conversion.
     VALDORAN_INLINE operator T() const {  // NOLINT(google-explicit-constructor)
+        static_assert(detail::const_getter_v<decltype(Getter)>, VALDORAN_DETAIL_CONST_OWNER);
         return (static_cast<decltype(detail::class_of(Getter))>(VALDORAN_DETAIL_OWNER)->*Getter)();
     }
 
-    VALDORAN_DETAIL_READ_MEMBERS(EmbeddedRWProperty)
+    VALDORAN_DETAIL_READ_MEMBERS(EmbeddedRWProperty, !detail::const_getter_v<decltype(Getter)>)
 
 private:
     // Only the owner copies and assigns its properties, as part of copying and
@@ -265,14 +280,25 @@ private:
     // A template, so that it is instantiated, and described in the debug
     // information, only where an operator reads the property.
     friend struct detail::access;
-    template <int = 0>
+    template <bool Checked = true>
     [[nodiscard]] VALDORAN_INLINE decltype(auto) read() const {
         if constexpr (detail::reads_in_place_v<T, Getter>) {
+            static_assert(!Checked || detail::const_getter_v<decltype(Getter)>,
+                          VALDORAN_DETAIL_CONST_OWNER);
             return static_cast<detail::view_t<T>>((
                 static_cast<decltype(detail::class_of(Getter))>(VALDORAN_DETAIL_OWNER)->*Getter)());
+        } else if constexpr (Checked) {
+            return get();  // which refuses a getter that is not const
         } else {
-            return get();
+            return fetch();
         }
+    }
+
+    // The getter's result with no check of the owner's constness: the read by
+    // copy of a non-const owner over a getter that is not const.
+    template <int = 0>
+    [[nodiscard]] VALDORAN_INLINE T fetch() const {
+        return (static_cast<decltype(detail::class_of(Getter))>(VALDORAN_DETAIL_OWNER)->*Getter)();
     }
 };
 

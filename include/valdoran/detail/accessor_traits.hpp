@@ -173,6 +173,24 @@ VALDORAN_DETAIL_ACCESSOR_FAULTS(const& noexcept)
 #undef VALDORAN_DETAIL_ACCESSOR_FAULTS
 // NOLINTEND(cppcoreguidelines-macro-usage,bugprone-macro-parentheses)
 
+/// Whether a getter of type `Accessor` may be called on a const owner. One
+/// that may not is called only through a non-const owner, as the
+/// hand-written call would be; the kinds refuse the rest.
+template <typename Accessor>
+inline constexpr bool const_getter_v = false;
+
+template <typename Result, typename Class>
+inline constexpr bool const_getter_v<Result (Class::*)() const> = true;
+
+template <typename Result, typename Class>
+inline constexpr bool const_getter_v<Result (Class::*)() const&> = true;
+
+template <typename Result, typename Class>
+inline constexpr bool const_getter_v<Result (Class::*)() const noexcept> = true;
+
+template <typename Result, typename Class>
+inline constexpr bool const_getter_v<Result (Class::*)() const& noexcept> = true;
+
 /// Whether reads can look at the getter's own result rather than a copy:
 /// the getter returns a reference to a `T`.
 template <typename T, auto Getter>

@@ -16,8 +16,9 @@
 // exists exactly where that operator does, templates and free functions
 // included: `name + "!"`, `"Dear " + name`, `timeout + 1s`, `name == "x"`.
 // The value operand is forwarded as it came, which keeps `out << property`
-// writing the value to any stream. On a write-only property each is chosen
-// and refuses the read.
+// writing the value to any stream. A property operand is taken as const as
+// it comes, so that one of a const owner reads only through a const getter.
+// On a write-only property each is chosen and refuses the read.
 //
 // A value on the left whose class offers the operator as a member for the
 // property itself keeps it: `Catch::Decomposer() <= property` is Catch's
@@ -63,7 +64,7 @@ struct any_operand {};
     template <typename U, typename P>                                                              \
     constexpr bool left_member_wins_##name() {                                                     \
         if constexpr (is_property_v<P> && std::is_class_v<remove_cvref_t<U>> &&                    \
-                      has_member_##name##_v<U, const P&>) {                                        \
+                      has_member_##name##_v<U, const remove_cvref_t<P>&>) {                        \
             return has_member_##name##_v<U, const any_operand&> ||                                 \
                    !has_member_##name##_v<U, view_t<read_t<P>>>;                                   \
         } else {                                                                                   \
@@ -72,18 +73,18 @@ struct any_operand {};
     }                                                                                              \
     }                                                                                              \
     template <typename P, typename U, detail::property_and_value_t<P, U> = 0>                      \
-    VALDORAN_INLINE auto operator op(const P& property, U&& value)                                 \
+    VALDORAN_INLINE auto operator op(P& property, U&& value)                                       \
         ->decltype(detail::declval<detail::read_t<P>>() op detail::declval<U>()) {                 \
         return detail::access::read(property) op static_cast<U&&>(value);                          \
     }                                                                                              \
     template <typename U, typename P,                                                              \
               detail::value_and_property_t<U, P, detail::left_member_wins_##name<U, P>()> = 0>     \
-    VALDORAN_INLINE auto operator op(U&& value, const P& property)                                 \
+    VALDORAN_INLINE auto operator op(U&& value, P& property)                                       \
         ->decltype(detail::declval<U>() op detail::declval<detail::read_t<P>>()) {                 \
         return static_cast<U&&>(value) op detail::access::read(property);                          \
     }                                                                                              \
     template <typename P, typename Q, detail::two_properties_t<P, Q> = 0>                          \
-    VALDORAN_INLINE auto operator op(const P& property, const Q& other)                            \
+    VALDORAN_INLINE auto operator op(P& property, Q& other)                                        \
         ->decltype(detail::declval<detail::read_t<P>>() op detail::declval<detail::read_t<Q>>()) { \
         auto&& left = detail::access::read(property); /* left first, as written */                 \
         return static_cast<decltype(left)&&>(left) op detail::access::read(other);                 \

@@ -14,15 +14,20 @@ namespace valdoran::detail {
 // NOLINTBEGIN(cppcoreguidelines-macro-usage): the refusals' text, in one place.
 #define VALDORAN_DETAIL_WRITE_ONLY "valdoran: this property is write-only, so it cannot be read"
 #define VALDORAN_DETAIL_READ_ONLY "valdoran: this property is read-only, so it cannot be written"
+#define VALDORAN_DETAIL_CONST_OWNER                                                       \
+    "valdoran: this property is const, as its owner is, and its getter is not: make the " \
+    "getter const, or read it through a non-const owner"
 // NOLINTEND(cppcoreguidelines-macro-usage)
 
 // The read that the operators use: the getter's own result where it is a
 // reference to the value (so nothing is copied), a `T` otherwise. Each kind
 // keeps its `read()` private and lets this one struct in. Reading a
-// write-only property is refused here, with one short message.
+// write-only property is refused here, with one short message. The
+// property comes as const as it is where it is used, which is as const as
+// its owner: a const one reads only through a const getter.
 struct access {
     template <typename P>
-    VALDORAN_INLINE static constexpr decltype(auto) read(const P& property) {
+    VALDORAN_INLINE static constexpr decltype(auto) read(P& property) {
         if constexpr (is_readable_property_v<P>) {
             return property.read();
         } else {
@@ -33,10 +38,12 @@ struct access {
 };
 
 /// What a read of `P` gives; for a write-only property, the value type, so
-/// that an operator on it is chosen and refuses it with its message.
+/// that an operator on it is chosen and refuses it with its message. Worked
+/// out on a non-const `P`, which every readable kind can read: a const one
+/// over a getter that is not const reads the same, where it is refused.
 template <typename P, bool = is_readable_property_v<P>>
 struct read_type {
-    using type = decltype(access::read(declval<const P&>()));
+    using type = decltype(access::read(declval<P&>()));
 };
 
 template <typename P>
@@ -84,7 +91,7 @@ using arrow_enabled_t = std::enable_if_t<std::is_pointer_v<V> || std::is_class_v
 /// `property->`: `get()->` for a raw pointer, and otherwise a read-only
 /// view of the value read once.
 template <typename P>
-VALDORAN_INLINE arrow_t<read_t<P>> arrow(const P& property) {
+VALDORAN_INLINE arrow_t<read_t<P>> arrow(P& property) {
     using value = remove_cvref_t<read_t<P>>;
     if constexpr (std::is_pointer_v<value> || !std::is_reference_v<read_t<P>>) {
         if constexpr (std::is_same_v<shown_copy_t<value>, value>) {
@@ -104,7 +111,7 @@ using subscript_t =
 /// `property[index]`: an lvalue through a raw pointer, a copy where the value
 /// read is a copy.
 template <typename P, typename Index>
-VALDORAN_INLINE subscript_t<read_t<P>, Index&&> subscript(const P& property, Index&& index) {
+VALDORAN_INLINE subscript_t<read_t<P>, Index&&> subscript(P& property, Index&& index) {
     view_t<read_t<P>> value = access::read(property);
     // The index converts as it would in the caller's own `value[index]`,
     // where a constant index does not warn; here it is always a variable.
@@ -145,6 +152,14 @@ struct explicit_conversion<
     using type = U;
 };
 
+// What a non-const owner's read over a getter that is not const converts to
+// implicitly, as the const owner's `operator T` would: `T`, and from a value
+// of no class type, every other type of no class type it converts to.
+template <typename T, typename U, typename V = remove_cvref_t<T>>
+inline constexpr bool converts_as_read_v = std::is_same_v<V, std::remove_cv_t<U>> ||
+                                           (!std::is_class_v<V> && !std::is_class_v<U> &&
+                                            std::is_convertible_v<V, U>);
+
 template <typename P, typename = void>
 struct arrow_of {};
 
@@ -169,29 +184,80 @@ struct element_of<P, Index, std::void_t<subscript_t<read_t<P>, Index&&>>> {
 // class, which would give a zero-storage property a byte and every property
 // type a second long name in the debug information.
 //
+// `Mutable` is true for a kind over a getter that is not const. Its const
+// members refuse to read, as a const property is one of a const owner, on
+// which the hand-written call would not compile; its non-const owners read
+// through the non-const members below, which exist only then, so that no
+// other property type carries them. They read through the kind's unchecked
+// `read<false>()`.
+//
 // NOLINTBEGIN(cppcoreguidelines-macro-usage,bugprone-macro-parentheses)
-#define VALDORAN_DETAIL_READ_MEMBERS(Self)                                                        \
-    /* Converts the value read to `U` where `static_cast<U>` converts the value itself: */        \
-    /* `static_cast<int>(colour)`, `if (maybe)`. From a value read by copy, only to a */          \
-    /* number or an enumeration. */                                                               \
-    template <typename U, typename P = Self,                                                      \
-              typename = typename ::valdoran::detail::explicit_conversion<P, U>::type>            \
-    VALDORAN_INLINE explicit operator U() const {                                                 \
-        return static_cast<U>(::valdoran::detail::access::read(*this));                           \
-    }                                                                                             \
-    /* Member access to the value: `get()->member` for a raw pointer, and otherwise a */          \
-    /* read-only view of the value read once. */                                                  \
-    template <typename P = Self, typename Arrow = typename ::valdoran::detail::arrow_of<P>::type> \
-    VALDORAN_INLINE Arrow operator->() const {                                                    \
-        return ::valdoran::detail::arrow(*this);                                                  \
-    }                                                                                             \
-    /* The element `index` of the value read: an lvalue through a raw pointer, a copy */          \
-    /* where the value read is a copy. */                                                         \
-    template <typename Index, typename P = Self,                                                  \
-              typename Element = typename ::valdoran::detail::element_of<P, Index>::type>         \
-    VALDORAN_INLINE Element operator[](Index&& index) const {                                     \
-        return ::valdoran::detail::subscript(*this, static_cast<Index&&>(index));                 \
-    }
+#define VALDORAN_DETAIL_READ_MEMBERS(Self, Mutable)                                                \
+    /* Converts the value read to `U` where `static_cast<U>` converts the value itself: */         \
+    /* `static_cast<int>(colour)`, `if (maybe)`. From a value read by copy, only to a */           \
+    /* number or an enumeration. */                                                                \
+    template <typename U, typename P = Self,                                                       \
+              typename = typename ::valdoran::detail::explicit_conversion<P, U>::type>             \
+    VALDORAN_INLINE explicit operator U() const {                                                  \
+        return static_cast<U>(::valdoran::detail::access::read(*this));                            \
+    }                                                                                              \
+    /* Member access to the value: `get()->member` for a raw pointer, and otherwise a */           \
+    /* read-only view of the value read once. */                                                   \
+    template <typename P = Self, typename Arrow = typename ::valdoran::detail::arrow_of<P>::type>  \
+    VALDORAN_INLINE Arrow operator->() const {                                                     \
+        return ::valdoran::detail::arrow(*this);                                                   \
+    }                                                                                              \
+    /* The element `index` of the value read: an lvalue through a raw pointer, a copy */           \
+    /* where the value read is a copy. */                                                          \
+    template <typename Index, typename P = Self,                                                   \
+              typename Element = typename ::valdoran::detail::element_of<P, Index>::type>          \
+    VALDORAN_INLINE Element operator[](Index&& index) const {                                      \
+        return ::valdoran::detail::subscript(*this, static_cast<Index&&>(index));                  \
+    }                                                                                              \
+    /* Over a getter that is not const: `get()` of a non-const owner. */                           \
+    template <typename P = Self, bool M = (Mutable), std::enable_if_t<M, int> = 0>                 \
+    [[nodiscard]] VALDORAN_INLINE typename P::value_type get() {                                   \
+        return static_cast<const P&>(*this).template read<false>();                                \
+    }                                                                                              \
+    /* Over a getter that is not const: a non-const owner's conversion to `T`, and from */         \
+    /* a number, pointer or enumeration to what that converts to, as `operator T` gives. */        \
+    template <typename U, typename P = Self,                                                       \
+              std::enable_if_t<                                                                    \
+                  (Mutable) && ::valdoran::detail::converts_as_read_v<typename P::value_type, U>,  \
+                  int> = 0>                                                                        \
+    VALDORAN_INLINE operator U() { /* NOLINT(google-explicit-constructor) */                       \
+        return static_cast<U>(static_cast<const P&>(*this).template read<false>());                \
+    }                                                                                              \
+    /* Over a getter that is not const: a non-const owner's other explicit conversions. */         \
+    template <typename U, typename P = Self,                                                       \
+              std::enable_if_t<                                                                    \
+                  (Mutable) && !::valdoran::detail::converts_as_read_v<typename P::value_type, U>, \
+                  int> = 0,                                                                        \
+              typename = typename ::valdoran::detail::explicit_conversion<P, U>::type>             \
+    VALDORAN_INLINE explicit operator U() {                                                        \
+        return static_cast<U>(::valdoran::detail::access::read(*this));                            \
+    }                                                                                              \
+    /* Over a getter that is not const: `->` of a non-const owner. */                              \
+    template <typename P = Self, bool M = (Mutable), std::enable_if_t<M, int> = 0,                 \
+              typename Arrow = typename ::valdoran::detail::arrow_of<P>::type>                     \
+    VALDORAN_INLINE Arrow operator->() {                                                           \
+        return ::valdoran::detail::arrow(*this);                                                   \
+    }                                                                                              \
+    /* Over a getter that is not const: `[]` of a non-const owner. */                              \
+    template <typename Index, typename P = Self, bool M = (Mutable), std::enable_if_t<M, int> = 0, \
+              typename Element = typename ::valdoran::detail::element_of<P, Index>::type>          \
+    VALDORAN_INLINE Element operator[](Index&& index) {                                            \
+        return ::valdoran::detail::subscript(*this, static_cast<Index&&>(index));                  \
+    }                                                                                              \
+                                                                                                   \
+private:                                                                                           \
+    /* Over a getter that is not const: the read of a non-const owner. */                          \
+    template <typename P = Self, bool M = (Mutable), std::enable_if_t<M, int> = 0>                 \
+    [[nodiscard]] VALDORAN_INLINE decltype(auto) read() {                                          \
+        return static_cast<const P&>(*this).template read<false>();                                \
+    }                                                                                              \
+                                                                                                   \
+public:
 // NOLINTEND(cppcoreguidelines-macro-usage,bugprone-macro-parentheses)
 
 #endif  // VALDORAN_DETAIL_READABLE_HPP
