@@ -63,6 +63,18 @@ public:
     VALDORAN_RW(Joint, EmbeddedName, name, rename);
 };
 
+#if defined(REFUSE_DEFAULTED_COMPARISON_OF_A_WRITE_ONLY_PROPERTY)
+// A defaulted comparison compares each property by its value (C++20).
+class Keypad {
+    void enter(int value) { my_code = value; }
+    int my_code = 0;
+
+public:
+    VALDORAN_WO(Keypad, Code, enter);
+    bool operator==(const Keypad&) const = default;
+};
+#endif
+
 int main() {
     Owner owner;
     Joint joint;
@@ -114,6 +126,8 @@ int main() {
     (void)name;
 #elif defined(REFUSE_EMBEDDED_CONST_OWNER_COMPARISON)
     (void)("joint" != view.EmbeddedName);
+#elif defined(REFUSE_DEFAULTED_COMPARISON_OF_A_WRITE_ONLY_PROPERTY)
+    (void)(Keypad() == Keypad());
 #elif defined(REFUSE_SUBSCRIPT_WRITE_TO_COPY)
     owner.Items[0] = 5;
 #elif defined(REFUSE_READ_ONLY_ASSIGN)

@@ -69,14 +69,13 @@ public:
     ROProperty() noexcept {}
 
     /// Bound to `owner` from the start.
-    explicit ROProperty(Owner* owner VALDORAN_DETAIL_SETTLING_PARAMETER) noexcept
-        : my_object(owner) {}
+    explicit ROProperty(Owner* owner) VALDORAN_DETAIL_SETTLING_NOEXCEPT : my_object(owner) {}
 
     /// Makes `owner` the object whose getter is called; the owner is not owned.
     /// (A template only so that a property type that is never rebound carries
     /// none of it in the debug information.)
     template <int = 0>
-    void bind(Owner* owner VALDORAN_DETAIL_SETTLING_PARAMETER) noexcept {
+    void bind(Owner* owner) VALDORAN_DETAIL_SETTLING_NOEXCEPT {
         my_object = owner;
     }
 
@@ -183,14 +182,13 @@ public:
     WOProperty() noexcept {}
 
     /// Bound to `owner` from the start.
-    explicit WOProperty(Owner* owner VALDORAN_DETAIL_SETTLING_PARAMETER) noexcept
-        : my_object(owner) {}
+    explicit WOProperty(Owner* owner) VALDORAN_DETAIL_SETTLING_NOEXCEPT : my_object(owner) {}
 
     /// Makes `owner` the object whose setter is called; the owner is not owned.
     /// (A template only so that a property type that is never rebound carries
     /// none of it in the debug information.)
     template <int = 0>
-    void bind(Owner* owner VALDORAN_DETAIL_SETTLING_PARAMETER) noexcept {
+    void bind(Owner* owner) VALDORAN_DETAIL_SETTLING_NOEXCEPT {
         my_object = owner;
     }
 
@@ -269,8 +267,7 @@ public:
     using set_result_type = detail::set_result_t<T, Setter>;
 
     /// Bound to `owner` for its whole life; `owner` must not be null.
-    explicit RWProperty(Owner* owner VALDORAN_DETAIL_SETTLING_PARAMETER) noexcept
-        : my_object(owner) {}
+    explicit RWProperty(Owner* owner) VALDORAN_DETAIL_SETTLING_NOEXCEPT : my_object(owner) {}
 
     /// Returns the getter's result on the owner.
     [[nodiscard]] VALDORAN_INLINE T get() const {

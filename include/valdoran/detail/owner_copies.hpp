@@ -28,16 +28,17 @@ inline constexpr bool owner_copies_settled_v = (__is_nothrow_constructible(Owner
 
 }  // namespace valdoran::detail
 
-// For the owner-pointer kinds: a last parameter of the constructor that
-// binds the owner, whose default argument is worked out where the owner
-// writes `Name{this}`, which settles its operations there.
+// For the owner-pointer kinds: the exception specification of the
+// constructor and of `bind` that take the owner. It is worked out where the
+// owner writes `Name{this}` (or binds in a constructor), which is what
+// settles the owner's operations there; it is always `noexcept`.
 // NOLINTNEXTLINE(cppcoreguidelines-macro-usage)
-#define VALDORAN_DETAIL_SETTLING_PARAMETER \
-    , bool = ::valdoran::detail::owner_copies_settled_v<Owner>
+#define VALDORAN_DETAIL_SETTLING_NOEXCEPT \
+    noexcept(::valdoran::detail::owner_copies_settled_v<Owner>)
 
 #else
 #define VALDORAN_DETAIL_SETTLES_OWNER_COPIES 0
-#define VALDORAN_DETAIL_SETTLING_PARAMETER
+#define VALDORAN_DETAIL_SETTLING_NOEXCEPT noexcept
 #endif
 
 #endif  // VALDORAN_DETAIL_OWNER_COPIES_HPP
