@@ -122,6 +122,8 @@ INSTANTIATE_TEST_SUITE_P(
         UnboundUse{"OperatorOverACopy", [](Gauge& g) { (void)(g.Level + 1); }, read_only_unbound},
         UnboundUse{"OperatorOverAnInPlaceRead", [](Gauge& g) { (void)(g.LabelInPlace == "gauge"); }, read_only_unbound},
         UnboundUse{"ArrowOverAnInPlaceRead", [](Gauge& g) { (void)g.LabelInPlace->size(); }, read_only_unbound},
+        UnboundUse{"OperatorOverANonConstGetter", [](Gauge& g) { (void)(g.LabelView == "gauge"); }, read_only_unbound},
+        UnboundUse{"ConversionOverANonConstGetter", [](Gauge& g) { const std::string label = g.LabelView; (void)label; }, read_only_unbound},
         UnboundUse{"LvalueSet", [](Gauge& g) { const int level = 99; g.Target.set(level); }, write_only_unbound},
         UnboundUse{"LvalueAssignment", [](Gauge& g) { const int level = 99; g.Target = level; }, write_only_unbound},
         UnboundUse{"RvalueAssignment", [](Gauge& g) { g.Target = 99; }, write_only_unbound},

@@ -177,6 +177,7 @@ TEST(EmbeddedProperty, PropertiesThatTakeAByteFindTheirOwnerFromTheirOffset) {
 class Distant {
     [[nodiscard]] std::string copied() const { return my_text; }
     [[nodiscard]] const std::string& in_place() const { return my_text; }
+    std::string copied_mutably() { return my_text; }
     void put(const std::string& value) { my_text = value; }
 
 public:
@@ -195,10 +196,14 @@ public:
     valdoran::EmbeddedRWProperty<std::string, Distant, &Distant::in_place, &Distant::put,
                                  valdoran_place_BothInPlace>
         BothInPlace;
+    VALDORAN_PLACE(Distant, Mutably);
+    valdoran::EmbeddedRWProperty<std::string, Distant, &Distant::copied_mutably, &Distant::put,
+                                 valdoran_place_Mutably>
+        Mutably;
 };
 
 template <typename Property>
-std::vector<std::string> read_every_way(const Property& property) {
+std::vector<std::string> read_every_way(Property& property) {
     std::ostringstream out;
     out << property;
     const std::string converted = property;
@@ -224,11 +229,13 @@ TEST(EmbeddedProperty, EveryReadOfAPropertyAtAnOffsetReachesItsOwner) {
     EXPECT_EQ(read_every_way(distant.InPlace), expected);
     EXPECT_EQ(read_every_way(distant.Both), expected);
     EXPECT_EQ(read_every_way(distant.BothInPlace), expected);
+    EXPECT_EQ(read_every_way(distant.Mutably), expected) << "a getter that is not const";
     EXPECT_EQ(static_cast<std::string_view>(distant.InPlace).data(), distant.my_text.data());
     EXPECT_EQ(distant.InPlace == distant.Both, true) << "two properties, each at its offset";
     distant.BothInPlace += "!";
     distant.Both += "?";
-    EXPECT_EQ(distant.my_text, "distant!?");
+    distant.Mutably += ".";
+    EXPECT_EQ(distant.my_text, "distant!?.");
 }
 
 TEST(EmbeddedProperty, VirtualAccessorsReachTheOverride) {

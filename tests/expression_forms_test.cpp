@@ -157,6 +157,7 @@ TEST(ExpressionForms, Strings) {
     READS(ada, bob, E[0], "E get");
     READS_AS(ada, bob, E->size(), E.size(), "E get");
     READS_AS(ada, bob, E->substr(0, 3), E.substr(0, 3), "E get");
+    READS_AS(ada, bob, E->find("Love"), E.find("Love"), "E get");
     READS(ada, bob, E == "Bob" || E2 == "Bob", "E get, E2 get");
     WRITES(ada, bob, E += "!", "E get, E set");
     WRITES(ada, bob, E += E2, "E2 get, E get, E set");

@@ -5,8 +5,10 @@
 
 #include "valdoran/properties.hpp"
 
+#include <array>
 #include <istream>
 #include <map>
+#include <memory>
 #include <numeric>
 #include <optional>
 #include <ostream>
@@ -21,6 +23,7 @@ class Owner {
     [[nodiscard]] std::string_view name_view() const { return my_name; }
     [[nodiscard]] std::map<int, int> index() const { return {{1, 2}}; }
     [[nodiscard]] std::optional<int> maybe() const { return 3; }
+    [[nodiscard]] std::array<int, 2> pair() const { return {1, 2}; }
     [[nodiscard]] int level() const { return my_level; }
     void put_level(int value) { my_level = value; }
 
@@ -40,6 +43,22 @@ public:
     VALDORAN_RO(Owner, NameView, name_view);
     VALDORAN_RO(Owner, Index, index);
     valdoran::ROProperty<std::optional<int>, Owner, &Owner::maybe> Maybe{this};
+    VALDORAN_RO(Owner, Pair, pair);
+};
+
+// A final class cannot be shown through a class derived from it: `->` shows
+// the copy itself, whatever its members return.
+struct Tally final {
+    using allocator_type = std::allocator<int>;
+    int count = 2;
+    [[nodiscard]] const int& front() const { return count; }
+};
+
+class Counter {
+    [[nodiscard]] Tally tally() const { return {}; }
+
+public:
+    VALDORAN_RO(Counter, Total, tally);
 };
 
 // A legacy class, whose getters are not const.
@@ -51,6 +70,7 @@ struct Body {
 class Joint {
     Body* body() { return &my_body; }
     std::string name() { return my_name; }
+    const std::string& label() { return my_name; }
     void rename(const std::string& value) { my_name = value; }
 
     Body my_body;
@@ -61,6 +81,8 @@ public:
     valdoran::RWProperty<std::string, Joint, &Joint::name, &Joint::rename> Name{this};
     VALDORAN_RO(Joint, EmbeddedBodyA, body);
     VALDORAN_RW(Joint, EmbeddedName, name, rename);
+    valdoran::ROProperty<std::string, Joint, &Joint::label> Label{this};
+    VALDORAN_RO(Joint, EmbeddedLabel, label);
 };
 
 #if defined(REFUSE_DEFAULTED_COMPARISON_OF_A_WRITE_ONLY_PROPERTY)
@@ -100,6 +122,10 @@ int main() {
     (void)owner.Items->data();
 #elif defined(REFUSE_ARROW_ITERATOR_OF_A_MAP_COPY)
     (void)owner.Index->find(1);
+#elif defined(REFUSE_ARROW_RANGE_OF_A_MAP_COPY)
+    (void)owner.Index->equal_range(1);
+#elif defined(REFUSE_ARROW_ELEMENT_OF_AN_ARRAY_COPY)
+    (void)owner.Pair->back();
 #elif defined(REFUSE_ARROW_VALUE_OF_AN_OPTIONAL_COPY)
     (void)owner.Maybe->value();
 #elif defined(REFUSE_EMBEDDED_ARROW_ITERATOR_OF_A_COPY)
@@ -117,6 +143,10 @@ int main() {
     (void)view.Name[0];
 #elif defined(REFUSE_CONST_OWNER_EXPLICIT_CONVERSION)
     (void)static_cast<bool>(view.BodyA);
+#elif defined(REFUSE_CONST_OWNER_IN_PLACE_READ)
+    (void)(view.Label == "joint");  // an in-place read, through the getter's reference
+#elif defined(REFUSE_EMBEDDED_CONST_OWNER_IN_PLACE_READ)
+    (void)view.EmbeddedLabel->size();
 #elif defined(REFUSE_EMBEDDED_CONST_OWNER_ARROW)
     view.EmbeddedBodyA->set_awake(false);
 #elif defined(REFUSE_EMBEDDED_CONST_OWNER_GET)
@@ -178,8 +208,11 @@ int main() {
     (void)owner.Index->count(1);
     (void)owner.Maybe->value_or(0);
     (void)std::accumulate(owner.ItemsInPlace->begin(), owner.ItemsInPlace->end(), 0);
-    (void)owner.NameView->data();   // a view reaches what it views, not itself
+    (void)owner.NameView->data();  // a view reaches what it views, not itself
+    Counter counter;
+    (void)counter.Total->front();
     joint.BodyA->set_awake(false);  // a non-const owner reads through any getter
+    (void)(joint.Label == joint.EmbeddedLabel);
     joint.EmbeddedBodyA->set_awake(true);
     const std::string name = joint.Name;
     (void)(joint.EmbeddedName == name);

@@ -54,6 +54,8 @@ public:
     friend bool operator<(const Box& a, const Box& b) { return a.Size < b.Size; }
     friend Box doubled(const Box& box) {
         Box copy = box;
+        copy = box;
+        copy = Box(box);
         copy.Size *= 2;
         return copy;
     }
@@ -72,6 +74,8 @@ public:
     friend bool operator<(const EmbeddedBox& a, const EmbeddedBox& b) { return a.Size < b.Size; }
     friend EmbeddedBox doubled(const EmbeddedBox& box) {
         EmbeddedBox copy = box;
+        copy = box;
+        copy = EmbeddedBox(box);
         copy.Size *= 2;
         return copy;
     }
@@ -80,16 +84,39 @@ public:
     VALDORAN_RW(EmbeddedBox, Size, size, resize);
 };
 
+// Its properties bound in a constructor written before the friends.
+class BoundBox : public Named {
+public:
+    explicit BoundBox(std::string name = "ada", int size = 1) : Named(std::move(name), size) {
+        Size.bind(this);
+    }
+
+    friend bool operator==(const BoundBox& a, const BoundBox& b) {
+        return a.Name == b.Name && a.Size == b.Size;
+    }
+    friend bool operator<(const BoundBox& a, const BoundBox& b) { return a.Size < b.Size; }
+    friend BoundBox doubled(const BoundBox& box) {
+        BoundBox copy = box;
+        copy = box;
+        copy = BoundBox(box);
+        copy.my_size *= 2;
+        return copy;
+    }
+
+    valdoran::RWProperty<std::string, BoundBox, &BoundBox::name, &BoundBox::rename> Name{this};
+    valdoran::ROProperty<int, BoundBox, &BoundBox::size> Size;
+};
+
 template <typename Owner>
 class HiddenFriends : public ::testing::Test {};
-using Families = ::testing::Types<Box, EmbeddedBox>;
+using Families = ::testing::Types<Box, EmbeddedBox, BoundBox>;
 TYPED_TEST_SUITE(HiddenFriends, Families);
 
 TYPED_TEST(HiddenFriends, CompareOwnersThatStillCopyMoveAndAssign) {
     const TypeParam ada("ada", 2);
     TypeParam copy = ada;
     EXPECT_TRUE(copy == ada);
-    copy.Size = 3;
+    copy.my_size = 3;
     EXPECT_FALSE(copy == ada);
     EXPECT_TRUE(ada < copy);
 
