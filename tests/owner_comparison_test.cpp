@@ -42,23 +42,28 @@ public:
     int my_size;
 };
 
-// The friends come before the properties they compare, and one of them
-// copies its owner: each needs the owner's copy and move operations.
+// The hidden friends of each owner below, written before the properties
+// they compare; one copies and assigns its owner. Each needs the owner's
+// copy and move operations.
+// NOLINTBEGIN(cppcoreguidelines-macro-usage): one set of friends, three owners.
+#define COMPARING_FRIENDS(Owner)                                                      \
+    friend bool operator==(const Owner& a, const Owner& b) {                          \
+        return a.Name == b.Name && a.Size == b.Size;                                  \
+    }                                                                                 \
+    friend bool operator<(const Owner& a, const Owner& b) { return a.Size < b.Size; } \
+    friend Owner doubled(const Owner& owner) {                                        \
+        Owner copy = owner;                                                           \
+        copy = owner;                                                                 \
+        copy = Owner(owner);                                                          \
+        copy.my_size = 2 * copy.Size;                                                 \
+        return copy;                                                                  \
+    }
+// NOLINTEND(cppcoreguidelines-macro-usage)
+
 class Box : public Named {
 public:
     using Named::Named;
-
-    friend bool operator==(const Box& a, const Box& b) {
-        return a.Name == b.Name && a.Size == b.Size;
-    }
-    friend bool operator<(const Box& a, const Box& b) { return a.Size < b.Size; }
-    friend Box doubled(const Box& box) {
-        Box copy = box;
-        copy = box;
-        copy = Box(box);
-        copy.Size *= 2;
-        return copy;
-    }
+    COMPARING_FRIENDS(Box)
 
     valdoran::RWProperty<std::string, Box, &Box::name, &Box::rename> Name{this};
     valdoran::RWProperty<int, Box, &Box::size, &Box::resize> Size{this};
@@ -67,18 +72,7 @@ public:
 class EmbeddedBox : public Named {
 public:
     using Named::Named;
-
-    friend bool operator==(const EmbeddedBox& a, const EmbeddedBox& b) {
-        return a.Name == b.Name && a.Size == b.Size;
-    }
-    friend bool operator<(const EmbeddedBox& a, const EmbeddedBox& b) { return a.Size < b.Size; }
-    friend EmbeddedBox doubled(const EmbeddedBox& box) {
-        EmbeddedBox copy = box;
-        copy = box;
-        copy = EmbeddedBox(box);
-        copy.Size *= 2;
-        return copy;
-    }
+    COMPARING_FRIENDS(EmbeddedBox)
 
     VALDORAN_RW(EmbeddedBox, Name, name, rename);
     VALDORAN_RW(EmbeddedBox, Size, size, resize);
@@ -90,18 +84,7 @@ public:
     explicit BoundBox(std::string name = "ada", int size = 1) : Named(std::move(name), size) {
         Size.bind(this);
     }
-
-    friend bool operator==(const BoundBox& a, const BoundBox& b) {
-        return a.Name == b.Name && a.Size == b.Size;
-    }
-    friend bool operator<(const BoundBox& a, const BoundBox& b) { return a.Size < b.Size; }
-    friend BoundBox doubled(const BoundBox& box) {
-        BoundBox copy = box;
-        copy = box;
-        copy = BoundBox(box);
-        copy.my_size *= 2;
-        return copy;
-    }
+    COMPARING_FRIENDS(BoundBox)
 
     valdoran::RWProperty<std::string, BoundBox, &BoundBox::name, &BoundBox::rename> Name{this};
     valdoran::ROProperty<int, BoundBox, &BoundBox::size> Size;
