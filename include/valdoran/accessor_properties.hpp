@@ -59,7 +59,7 @@ public:
     /// The type of the value the property stands for.
     using value_type = T;
     /// What the property can do, for the library's operators.
-    using valdoran_property_kind = detail::read_only_kind;
+    using valdoran_property_kind = detail::reading_kind_t<detail::read_only_kind, decltype(Getter)>;
 
     /// Unbound: `get()` throws until `bind(owner)` is called. (A template,
     /// as `bind` is, so that a property type that is always constructed bound
@@ -100,7 +100,7 @@ public:
         return (static_cast<decltype(detail::class_of(Getter))>(my_object)->*Getter)();
     }
 
-    VALDORAN_DETAIL_READ_MEMBERS(ROProperty, !detail::const_getter_v<decltype(Getter)>)
+    VALDORAN_DETAIL_READ_MEMBERS(ROProperty)
 
     /// A read-only property takes no write: refused at compile time.
     template <typename U, typename = typename detail::other_than<ROProperty, U>::type>
@@ -138,19 +138,13 @@ private:
                 (static_cast<decltype(detail::class_of(Getter))>(my_object)->*Getter)());
         } else if constexpr (Checked) {
             return get();  // which refuses a getter that is not const
-        } else {
-            return fetch();
+        } else {           // a non-const owner's read, over a getter that is not const
+            if (VALDORAN_UNLIKELY(my_object == nullptr)) {
+                detail::throw_unbound(detail::read_only_unbound_message);
+            }
+            return static_cast<T>(
+                (static_cast<decltype(detail::class_of(Getter))>(my_object)->*Getter)());
         }
-    }
-
-    // The getter's result with no check of the owner's constness: the read by
-    // copy of a non-const owner over a getter that is not const.
-    template <int = 0>
-    [[nodiscard]] VALDORAN_INLINE T fetch() const {
-        if (VALDORAN_UNLIKELY(my_object == nullptr)) {
-            detail::throw_unbound(detail::read_only_unbound_message);
-        }
-        return (static_cast<decltype(detail::class_of(Getter))>(my_object)->*Getter)();
     }
 
     Owner* my_object = nullptr;
@@ -259,7 +253,8 @@ public:
     /// The type of the value the property stands for.
     using value_type = T;
     /// What the property can do, for the library's operators.
-    using valdoran_property_kind = detail::read_write_kind;
+    using valdoran_property_kind =
+        detail::reading_kind_t<detail::read_write_kind, decltype(Getter)>;
 
     /// What `set` and `=` return: nothing for a setter that returns nothing;
     /// otherwise `T`, or a copy of the value where `T` is a reference and the
@@ -303,7 +298,7 @@ public:
         return (static_cast<decltype(detail::class_of(Getter))>(my_object)->*Getter)();
     }
 
-    VALDORAN_DETAIL_READ_MEMBERS(RWProperty, !detail::const_getter_v<decltype(Getter)>)
+    VALDORAN_DETAIL_READ_MEMBERS(RWProperty)
 
 private:
     // Only the owner copies and assigns its properties, as part of copying and
@@ -334,16 +329,10 @@ private:
                 (static_cast<decltype(detail::class_of(Getter))>(my_object)->*Getter)());
         } else if constexpr (Checked) {
             return get();  // which refuses a getter that is not const
-        } else {
-            return fetch();
+        } else {           // a non-const owner's read, over a getter that is not const
+            return static_cast<T>(
+                (static_cast<decltype(detail::class_of(Getter))>(my_object)->*Getter)());
         }
-    }
-
-    // The getter's result with no check of the owner's constness: the read by
-    // copy of a non-const owner over a getter that is not const.
-    template <int = 0>
-    [[nodiscard]] VALDORAN_INLINE T fetch() const {
-        return (static_cast<decltype(detail::class_of(Getter))>(my_object)->*Getter)();
     }
 
     Owner* my_object;

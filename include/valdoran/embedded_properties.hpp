@@ -89,7 +89,7 @@ public:
     /// The type of the value the property stands for.
     using value_type = T;
     /// What the property can do, for the library's operators.
-    using valdoran_property_kind = detail::read_only_kind;
+    using valdoran_property_kind = detail::reading_kind_t<detail::read_only_kind, decltype(Getter)>;
 
     /// A member of its owner, which it finds from its own address.
     EmbeddedROProperty() = default;
@@ -106,7 +106,7 @@ public:
         return (static_cast<decltype(detail::class_of(Getter))>(VALDORAN_DETAIL_OWNER)->*Getter)();
     }
 
-    VALDORAN_DETAIL_READ_MEMBERS(EmbeddedROProperty, !detail::const_getter_v<decltype(Getter)>)
+    VALDORAN_DETAIL_READ_MEMBERS(EmbeddedROProperty)
 
     /// A read-only property takes no write: refused at compile time.
     template <typename U, typename = typename detail::other_than<EmbeddedROProperty, U>::type>
@@ -137,16 +137,10 @@ private:
                 static_cast<decltype(detail::class_of(Getter))>(VALDORAN_DETAIL_OWNER)->*Getter)());
         } else if constexpr (Checked) {
             return get();  // which refuses a getter that is not const
-        } else {
-            return fetch();
+        } else {           // a non-const owner's read, over a getter that is not const
+            return static_cast<T>((
+                static_cast<decltype(detail::class_of(Getter))>(VALDORAN_DETAIL_OWNER)->*Getter)());
         }
-    }
-
-    // The getter's result with no check of the owner's constness: the read by
-    // copy of a non-const owner over a getter that is not const.
-    template <int = 0>
-    [[nodiscard]] VALDORAN_INLINE T fetch() const {
-        return (static_cast<decltype(detail::class_of(Getter))>(VALDORAN_DETAIL_OWNER)->*Getter)();
     }
 };
 
@@ -224,7 +218,8 @@ public:
     /// The type of the value the property stands for.
     using value_type = T;
     /// What the property can do, for the library's operators.
-    using valdoran_property_kind = detail::read_write_kind;
+    using valdoran_property_kind =
+        detail::reading_kind_t<detail::read_write_kind, decltype(Getter)>;
 
     /// What `set` and `=` return, as for `RWProperty`.
     using set_result_type = detail::set_result_t<T, Setter>;
@@ -263,7 +258,7 @@ public:
         return (static_cast<decltype(detail::class_of(Getter))>(VALDORAN_DETAIL_OWNER)->*Getter)();
     }
 
-    VALDORAN_DETAIL_READ_MEMBERS(EmbeddedRWProperty, !detail::const_getter_v<decltype(Getter)>)
+    VALDORAN_DETAIL_READ_MEMBERS(EmbeddedRWProperty)
 
 private:
     // Only the owner copies and assigns its properties, as part of copying and
@@ -289,16 +284,10 @@ private:
                 static_cast<decltype(detail::class_of(Getter))>(VALDORAN_DETAIL_OWNER)->*Getter)());
         } else if constexpr (Checked) {
             return get();  // which refuses a getter that is not const
-        } else {
-            return fetch();
+        } else {           // a non-const owner's read, over a getter that is not const
+            return static_cast<T>((
+                static_cast<decltype(detail::class_of(Getter))>(VALDORAN_DETAIL_OWNER)->*Getter)());
         }
-    }
-
-    // The getter's result with no check of the owner's constness: the read by
-    // copy of a non-const owner over a getter that is not const.
-    template <int = 0>
-    [[nodiscard]] VALDORAN_INLINE T fetch() const {
-        return (static_cast<decltype(detail::class_of(Getter))>(VALDORAN_DETAIL_OWNER)->*Getter)();
     }
 };
 

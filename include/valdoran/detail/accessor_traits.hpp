@@ -4,6 +4,7 @@
 
 #include <type_traits>
 
+#include "valdoran/detail/property_kind.hpp"
 #include "valdoran/detail/type_helpers.hpp"
 
 namespace valdoran::detail {
@@ -190,6 +191,12 @@ inline constexpr bool const_getter_v<Result (Class::*)() const noexcept> = true;
 
 template <typename Result, typename Class>
 inline constexpr bool const_getter_v<Result (Class::*)() const& noexcept> = true;
+
+/// The kind of a readable accessor property over a getter of type `Getter`:
+/// `Kind`, which reads mutably where the getter is not const.
+template <typename Kind, typename Getter>
+using reading_kind_t =
+    property_kind<Kind::readable, Kind::writable, Kind::accessor, !const_getter_v<Getter>>;
 
 /// Whether reads can look at the getter's own result rather than a copy:
 /// the getter returns a reference to a `T`.

@@ -13,6 +13,7 @@
 // owner's default member initializers are parsed, which comes before any
 // function body of the class. Other compilers need none of this.
 
+// NOLINTBEGIN(cppcoreguidelines-macro-usage): read in #if and in declarations, so macros.
 #if defined(__GNUC__) && !defined(__clang__)
 #define VALDORAN_DETAIL_SETTLES_OWNER_COPIES 1
 
@@ -32,7 +33,6 @@ inline constexpr bool owner_copies_settled_v = (__is_nothrow_constructible(Owner
 // constructor and of `bind` that take the owner. It is worked out where the
 // owner writes `Name{this}` (or binds in a constructor), which is what
 // settles the owner's operations there; it is always `noexcept`.
-// NOLINTNEXTLINE(cppcoreguidelines-macro-usage)
 #define VALDORAN_DETAIL_SETTLING_NOEXCEPT \
     noexcept(::valdoran::detail::owner_copies_settled_v<Owner>)
 
@@ -40,5 +40,6 @@ inline constexpr bool owner_copies_settled_v = (__is_nothrow_constructible(Owner
 #define VALDORAN_DETAIL_SETTLES_OWNER_COPIES 0
 #define VALDORAN_DETAIL_SETTLING_NOEXCEPT noexcept
 #endif
+// NOLINTEND(cppcoreguidelines-macro-usage)
 
 #endif  // VALDORAN_DETAIL_OWNER_COPIES_HPP

@@ -28,7 +28,9 @@ namespace valdoran::detail {
 struct access {
     template <typename P>
     VALDORAN_INLINE static constexpr decltype(auto) read(P& property) {
-        if constexpr (is_readable_property_v<P>) {
+        if constexpr (!std::is_const_v<P> && kind_of_t<P>::reads_mutably) {
+            return static_cast<const P&>(property).template read<false>();
+        } else if constexpr (is_readable_property_v<P>) {
             return property.read();
         } else {
             static_assert(always_false_v<P>, VALDORAN_DETAIL_WRITE_ONLY);
@@ -160,6 +162,38 @@ inline constexpr bool converts_as_read_v = std::is_same_v<V, std::remove_cv_t<U>
                                            (!std::is_class_v<V> && !std::is_class_v<U> &&
                                             std::is_convertible_v<V, U>);
 
+// What the non-const members below are declared with, as those above are:
+// each has a `type` only where the member exists. `mutable_read` is of the
+// kind alone, of which there are few: it is worked out once for them all.
+template <typename Kind, bool = Kind::reads_mutably>
+struct mutable_read {};
+
+template <typename Kind>
+struct mutable_read<Kind, true> {
+    using type = int;
+};
+
+template <typename P, typename U, typename = void>
+struct mutable_conversion {};
+
+template <typename P, typename U>
+struct mutable_conversion<P, U,
+                          std::enable_if_t<kind_of_t<P>::reads_mutably &&
+                                           converts_as_read_v<typename P::value_type, U>>> {
+    using type = int;
+};
+
+template <typename P, typename U, typename = void>
+struct mutable_explicit_conversion {};
+
+template <typename P, typename U>
+struct mutable_explicit_conversion<
+    P, U,
+    std::enable_if_t<kind_of_t<P>::reads_mutably && !converts_as_read_v<typename P::value_type, U>,
+                     std::void_t<typename explicit_conversion<P, U>::type>>> {
+    using type = int;
+};
+
 template <typename P, typename = void>
 struct arrow_of {};
 
@@ -184,80 +218,69 @@ struct element_of<P, Index, std::void_t<subscript_t<read_t<P>, Index&&>>> {
 // class, which would give a zero-storage property a byte and every property
 // type a second long name in the debug information.
 //
-// `Mutable` is true for a kind over a getter that is not const. Its const
+// Over a getter that is not const (its kind `reads_mutably`), the const
 // members refuse to read, as a const property is one of a const owner, on
-// which the hand-written call would not compile; its non-const owners read
+// which the hand-written call would not compile. Non-const owners read
 // through the non-const members below, which exist only then, so that no
-// other property type carries them. They read through the kind's unchecked
-// `read<false>()`.
+// other property type uses them; they, and `access::read`, read through the
+// kind's unchecked `read<false>()`. Their condition names only `P`, so that
+// declaring a property type works out nothing of it.
 //
 // NOLINTBEGIN(cppcoreguidelines-macro-usage,bugprone-macro-parentheses)
-#define VALDORAN_DETAIL_READ_MEMBERS(Self, Mutable)                                                \
-    /* Converts the value read to `U` where `static_cast<U>` converts the value itself: */         \
-    /* `static_cast<int>(colour)`, `if (maybe)`. From a value read by copy, only to a */           \
-    /* number or an enumeration. */                                                                \
-    template <typename U, typename P = Self,                                                       \
-              typename = typename ::valdoran::detail::explicit_conversion<P, U>::type>             \
-    VALDORAN_INLINE explicit operator U() const {                                                  \
-        return static_cast<U>(::valdoran::detail::access::read(*this));                            \
-    }                                                                                              \
-    /* Member access to the value: `get()->member` for a raw pointer, and otherwise a */           \
-    /* read-only view of the value read once. */                                                   \
-    template <typename P = Self, typename Arrow = typename ::valdoran::detail::arrow_of<P>::type>  \
-    VALDORAN_INLINE Arrow operator->() const {                                                     \
-        return ::valdoran::detail::arrow(*this);                                                   \
-    }                                                                                              \
-    /* The element `index` of the value read: an lvalue through a raw pointer, a copy */           \
-    /* where the value read is a copy. */                                                          \
-    template <typename Index, typename P = Self,                                                   \
-              typename Element = typename ::valdoran::detail::element_of<P, Index>::type>          \
-    VALDORAN_INLINE Element operator[](Index&& index) const {                                      \
-        return ::valdoran::detail::subscript(*this, static_cast<Index&&>(index));                  \
-    }                                                                                              \
-    /* Over a getter that is not const: `get()` of a non-const owner. */                           \
-    template <typename P = Self, bool M = (Mutable), std::enable_if_t<M, int> = 0>                 \
-    [[nodiscard]] VALDORAN_INLINE typename P::value_type get() {                                   \
-        return static_cast<const P&>(*this).template read<false>();                                \
-    }                                                                                              \
-    /* Over a getter that is not const: a non-const owner's conversion to `T`, and from */         \
-    /* a number, pointer or enumeration to what that converts to, as `operator T` gives. */        \
-    template <typename U, typename P = Self,                                                       \
-              std::enable_if_t<                                                                    \
-                  (Mutable) && ::valdoran::detail::converts_as_read_v<typename P::value_type, U>,  \
-                  int> = 0>                                                                        \
-    VALDORAN_INLINE operator U() { /* NOLINT(google-explicit-constructor) */                       \
-        return static_cast<U>(static_cast<const P&>(*this).template read<false>());                \
-    }                                                                                              \
-    /* Over a getter that is not const: a non-const owner's other explicit conversions. */         \
-    template <typename U, typename P = Self,                                                       \
-              std::enable_if_t<                                                                    \
-                  (Mutable) && !::valdoran::detail::converts_as_read_v<typename P::value_type, U>, \
-                  int> = 0,                                                                        \
-              typename = typename ::valdoran::detail::explicit_conversion<P, U>::type>             \
-    VALDORAN_INLINE explicit operator U() {                                                        \
-        return static_cast<U>(::valdoran::detail::access::read(*this));                            \
-    }                                                                                              \
-    /* Over a getter that is not const: `->` of a non-const owner. */                              \
-    template <typename P = Self, bool M = (Mutable), std::enable_if_t<M, int> = 0,                 \
-              typename Arrow = typename ::valdoran::detail::arrow_of<P>::type>                     \
-    VALDORAN_INLINE Arrow operator->() {                                                           \
-        return ::valdoran::detail::arrow(*this);                                                   \
-    }                                                                                              \
-    /* Over a getter that is not const: `[]` of a non-const owner. */                              \
-    template <typename Index, typename P = Self, bool M = (Mutable), std::enable_if_t<M, int> = 0, \
-              typename Element = typename ::valdoran::detail::element_of<P, Index>::type>          \
-    VALDORAN_INLINE Element operator[](Index&& index) {                                            \
-        return ::valdoran::detail::subscript(*this, static_cast<Index&&>(index));                  \
-    }                                                                                              \
-                                                                                                   \
-private:                                                                                           \
-    /* Over a getter that is not const: the read of a non-const owner. */                          \
-    template <typename P = Self, bool M = (Mutable), std::enable_if_t<M, int> = 0>                 \
-    [[nodiscard]] VALDORAN_INLINE decltype(auto) read() {                                          \
-        return static_cast<const P&>(*this).template read<false>();                                \
-    }                                                                                              \
-                                                                                                   \
-public:
+#define VALDORAN_DETAIL_READ_MEMBERS(Self)                                                        \
+    /* Converts the value read to `U` where `static_cast<U>` converts the value itself: */        \
+    /* `static_cast<int>(colour)`, `if (maybe)`. From a value read by copy, only to a */          \
+    /* number or an enumeration. */                                                               \
+    template <typename U, typename P = Self,                                                      \
+              typename = typename ::valdoran::detail::explicit_conversion<P, U>::type>            \
+    VALDORAN_INLINE explicit operator U() const {                                                 \
+        return static_cast<U>(::valdoran::detail::access::read(*this));                           \
+    }                                                                                             \
+    /* Member access to the value: `get()->member` for a raw pointer, and otherwise a */          \
+    /* read-only view of the value read once. */                                                  \
+    template <typename P = Self, typename Arrow = typename ::valdoran::detail::arrow_of<P>::type> \
+    VALDORAN_INLINE Arrow operator->() const {                                                    \
+        return ::valdoran::detail::arrow(*this);                                                  \
+    }                                                                                             \
+    /* The element `index` of the value read: an lvalue through a raw pointer, a copy */          \
+    /* where the value read is a copy. */                                                         \
+    template <typename Index, typename P = Self,                                                  \
+              typename Element = typename ::valdoran::detail::element_of<P, Index>::type>         \
+    VALDORAN_INLINE Element operator[](Index&& index) const {                                     \
+        return ::valdoran::detail::subscript(*this, static_cast<Index&&>(index));                 \
+    }                                                                                             \
+    /* Over a getter that is not const: `get()` of a non-const owner. */                          \
+    template <typename P = Self, typename ::valdoran::detail::mutable_read<                       \
+                                     typename P::valdoran_property_kind>::type = 0>               \
+    [[nodiscard]] VALDORAN_INLINE typename P::value_type get() {                                  \
+        return static_cast<const P&>(*this).template read<false>();                               \
+    }                                                                                             \
+    /* Over a getter that is not const: a non-const owner's conversion to `T`, and from */        \
+    /* a number, pointer or enumeration to what that converts to, as `operator T` gives. */       \
+    template <typename U, typename P = Self,                                                      \
+              typename ::valdoran::detail::mutable_conversion<P, U>::type = 0>                    \
+    VALDORAN_INLINE operator U() { /* NOLINT(google-explicit-constructor) */                      \
+        return static_cast<U>(static_cast<const P&>(*this).template read<false>());               \
+    }                                                                                             \
+    /* Over a getter that is not const: a non-const owner's other explicit conversions. */        \
+    template <typename U, typename P = Self,                                                      \
+              typename ::valdoran::detail::mutable_explicit_conversion<P, U>::type = 0>           \
+    VALDORAN_INLINE explicit operator U() {                                                       \
+        return static_cast<U>(::valdoran::detail::access::read(*this));                           \
+    }                                                                                             \
+    /* Over a getter that is not const: `->` and `[]` of a non-const owner, which exist */        \
+    /* where the const ones do. */                                                                \
+    template <typename P = Self, typename ::valdoran::detail::mutable_read<                       \
+                                     typename P::valdoran_property_kind>::type = 0>               \
+    VALDORAN_INLINE decltype(auto) operator->() {                                                 \
+        return ::valdoran::detail::arrow(*this);                                                  \
+    }                                                                                             \
+    template <                                                                                    \
+        typename Index, typename P = Self,                                                        \
+        typename ::valdoran::detail::mutable_read<typename P::valdoran_property_kind>::type = 0>  \
+    VALDORAN_INLINE decltype(auto) operator[](Index&& index) {                                    \
+        return ::valdoran::detail::subscript(*this, static_cast<Index&&>(index));                 \
+    }
 // NOLINTEND(cppcoreguidelines-macro-usage,bugprone-macro-parentheses)
 
 #endif  // VALDORAN_DETAIL_READABLE_HPP
