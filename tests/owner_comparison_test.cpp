@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 #if __cplusplus >= 202002L
@@ -90,10 +91,21 @@ public:
     valdoran::ROProperty<int, BoundBox, &BoundBox::size> Size;
 };
 
+// The owner's name, for the test's name (and a macro argument that C++17
+// wants there).
+struct OwnerName {
+    template <typename Owner>
+    static std::string GetName(int /*index*/) {
+        if (std::is_same_v<Owner, Box>) return "Bound";
+        if (std::is_same_v<Owner, EmbeddedBox>) return "Embedded";
+        return "BoundInItsConstructor";
+    }
+};
+
 template <typename Owner>
 class HiddenFriends : public ::testing::Test {};
 using Families = ::testing::Types<Box, EmbeddedBox, BoundBox>;
-TYPED_TEST_SUITE(HiddenFriends, Families);
+TYPED_TEST_SUITE(HiddenFriends, Families, OwnerName);
 
 TYPED_TEST(HiddenFriends, CompareOwnersThatStillCopyMoveAndAssign) {
     const TypeParam ada("ada", 2);
@@ -147,10 +159,17 @@ public:
     friend auto operator<=>(const EmbeddedDefaulted&, const EmbeddedDefaulted&) = default;
 };
 
+struct DefaultedName {
+    template <typename Owner>
+    static std::string GetName(int /*index*/) {
+        return std::is_same_v<Owner, Defaulted> ? "Bound" : "Embedded";
+    }
+};
+
 template <typename Owner>
 class DefaultedComparisons : public ::testing::Test {};
 using DefaultedOwners = ::testing::Types<Defaulted, EmbeddedDefaulted>;
-TYPED_TEST_SUITE(DefaultedComparisons, DefaultedOwners);
+TYPED_TEST_SUITE(DefaultedComparisons, DefaultedOwners, DefaultedName);
 
 TYPED_TEST(DefaultedComparisons, CompareTheValuesThePropertiesRead) {
     const TypeParam ada("ada", 2);
