@@ -59,7 +59,9 @@ public:
     /// The type of the value the property stands for.
     using value_type = T;
     /// What the property can do, for the library's operators.
-    using valdoran_property_kind = detail::reading_kind_t<detail::read_only_kind, decltype(Getter)>;
+    using valdoran_property_kind =
+        detail::reading_kind_t<detail::read_only_kind, detail::mutable_read_only_kind,
+                               decltype(Getter)>;
 
     /// Unbound: `get()` throws until `bind(owner)` is called. (A template,
     /// as `bind` is, so that a property type that is always constructed bound
@@ -82,7 +84,7 @@ public:
     /// Returns the getter's result on the owner.
     /// \throws std::logic_error if the property is not bound.
     [[nodiscard]] VALDORAN_INLINE T get() const {
-        static_assert(detail::const_getter_v<decltype(Getter)>, VALDORAN_DETAIL_CONST_OWNER);
+        static_assert(!valdoran_property_kind::reads_mutably, VALDORAN_DETAIL_CONST_OWNER);
         if (VALDORAN_UNLIKELY(my_object == nullptr)) {
             detail::throw_unbound(detail::read_only_unbound_message);
         }
@@ -93,7 +95,7 @@ public:
     /// (Each access calls the accessor itself, rather than through `get()`,
     /// so that a debug build has no layer of the library's to run.)
     VALDORAN_INLINE operator T() const {  // NOLINT(google-explicit-constructor)
-        static_assert(detail::const_getter_v<decltype(Getter)>, VALDORAN_DETAIL_CONST_OWNER);
+        static_assert(!valdoran_property_kind::reads_mutably, VALDORAN_DETAIL_CONST_OWNER);
         if (VALDORAN_UNLIKELY(my_object == nullptr)) {
             detail::throw_unbound(detail::read_only_unbound_message);
         }
@@ -129,7 +131,7 @@ private:
     template <bool Checked = true>
     [[nodiscard]] VALDORAN_INLINE decltype(auto) read() const {
         if constexpr (detail::reads_in_place_v<T, Getter>) {
-            static_assert(!Checked || detail::const_getter_v<decltype(Getter)>,
+            static_assert(!Checked || !valdoran_property_kind::reads_mutably,
                           VALDORAN_DETAIL_CONST_OWNER);
             if (VALDORAN_UNLIKELY(my_object == nullptr)) {
                 detail::throw_unbound(detail::read_only_unbound_message);
@@ -254,7 +256,8 @@ public:
     using value_type = T;
     /// What the property can do, for the library's operators.
     using valdoran_property_kind =
-        detail::reading_kind_t<detail::read_write_kind, decltype(Getter)>;
+        detail::reading_kind_t<detail::read_write_kind, detail::mutable_read_write_kind,
+                               decltype(Getter)>;
 
     /// What `set` and `=` return: nothing for a setter that returns nothing;
     /// otherwise `T`, or a copy of the value where `T` is a reference and the
@@ -266,7 +269,7 @@ public:
 
     /// Returns the getter's result on the owner.
     [[nodiscard]] VALDORAN_INLINE T get() const {
-        static_assert(detail::const_getter_v<decltype(Getter)>, VALDORAN_DETAIL_CONST_OWNER);
+        static_assert(!valdoran_property_kind::reads_mutably, VALDORAN_DETAIL_CONST_OWNER);
         return (static_cast<decltype(detail::class_of(Getter))>(my_object)->*Getter)();
     }
 
@@ -294,7 +297,7 @@ public:
 
     /// Reads the property: the same as `get()`. The only implicit conversion.
     VALDORAN_INLINE operator T() const {  // NOLINT(google-explicit-constructor)
-        static_assert(detail::const_getter_v<decltype(Getter)>, VALDORAN_DETAIL_CONST_OWNER);
+        static_assert(!valdoran_property_kind::reads_mutably, VALDORAN_DETAIL_CONST_OWNER);
         return (static_cast<decltype(detail::class_of(Getter))>(my_object)->*Getter)();
     }
 
@@ -323,7 +326,7 @@ private:
     template <bool Checked = true>
     [[nodiscard]] VALDORAN_INLINE decltype(auto) read() const {
         if constexpr (detail::reads_in_place_v<T, Getter>) {
-            static_assert(!Checked || detail::const_getter_v<decltype(Getter)>,
+            static_assert(!Checked || !valdoran_property_kind::reads_mutably,
                           VALDORAN_DETAIL_CONST_OWNER);
             return static_cast<detail::view_t<T>>(
                 (static_cast<decltype(detail::class_of(Getter))>(my_object)->*Getter)());

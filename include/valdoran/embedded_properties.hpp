@@ -89,20 +89,22 @@ public:
     /// The type of the value the property stands for.
     using value_type = T;
     /// What the property can do, for the library's operators.
-    using valdoran_property_kind = detail::reading_kind_t<detail::read_only_kind, decltype(Getter)>;
+    using valdoran_property_kind =
+        detail::reading_kind_t<detail::read_only_kind, detail::mutable_read_only_kind,
+                               decltype(Getter)>;
 
     /// A member of its owner, which it finds from its own address.
     EmbeddedROProperty() = default;
 
     /// Returns the getter's result on the owner.
     [[nodiscard]] VALDORAN_INLINE T get() const {
-        static_assert(detail::const_getter_v<decltype(Getter)>, VALDORAN_DETAIL_CONST_OWNER);
+        static_assert(!valdoran_property_kind::reads_mutably, VALDORAN_DETAIL_CONST_OWNER);
         return (static_cast<decltype(detail::class_of(Getter))>(VALDORAN_DETAIL_OWNER)->*Getter)();
     }
 
     /// Reads the property: the same as `get()`. The only implicit conversion.
     VALDORAN_INLINE operator T() const {  // NOLINT(google-explicit-constructor)
-        static_assert(detail::const_getter_v<decltype(Getter)>, VALDORAN_DETAIL_CONST_OWNER);
+        static_assert(!valdoran_property_kind::reads_mutably, VALDORAN_DETAIL_CONST_OWNER);
         return (static_cast<decltype(detail::class_of(Getter))>(VALDORAN_DETAIL_OWNER)->*Getter)();
     }
 
@@ -131,7 +133,7 @@ private:
     template <bool Checked = true>
     [[nodiscard]] VALDORAN_INLINE decltype(auto) read() const {
         if constexpr (detail::reads_in_place_v<T, Getter>) {
-            static_assert(!Checked || detail::const_getter_v<decltype(Getter)>,
+            static_assert(!Checked || !valdoran_property_kind::reads_mutably,
                           VALDORAN_DETAIL_CONST_OWNER);
             return static_cast<detail::view_t<T>>((
                 static_cast<decltype(detail::class_of(Getter))>(VALDORAN_DETAIL_OWNER)->*Getter)());
@@ -219,7 +221,8 @@ public:
     using value_type = T;
     /// What the property can do, for the library's operators.
     using valdoran_property_kind =
-        detail::reading_kind_t<detail::read_write_kind, decltype(Getter)>;
+        detail::reading_kind_t<detail::read_write_kind, detail::mutable_read_write_kind,
+                               decltype(Getter)>;
 
     /// What `set` and `=` return, as for `RWProperty`.
     using set_result_type = detail::set_result_t<T, Setter>;
@@ -229,7 +232,7 @@ public:
 
     /// Returns the getter's result on the owner.
     [[nodiscard]] VALDORAN_INLINE T get() const {
-        static_assert(detail::const_getter_v<decltype(Getter)>, VALDORAN_DETAIL_CONST_OWNER);
+        static_assert(!valdoran_property_kind::reads_mutably, VALDORAN_DETAIL_CONST_OWNER);
         return (static_cast<decltype(detail::class_of(Getter))>(VALDORAN_DETAIL_OWNER)->*Getter)();
     }
 
@@ -254,7 +257,7 @@ public:
 
     /// Reads the property: the same as `get()`. The only implicit conversion.
     VALDORAN_INLINE operator T() const {  // NOLINT(google-explicit-constructor)
-        static_assert(detail::const_getter_v<decltype(Getter)>, VALDORAN_DETAIL_CONST_OWNER);
+        static_assert(!valdoran_property_kind::reads_mutably, VALDORAN_DETAIL_CONST_OWNER);
         return (static_cast<decltype(detail::class_of(Getter))>(VALDORAN_DETAIL_OWNER)->*Getter)();
     }
 
@@ -278,7 +281,7 @@ private:
     template <bool Checked = true>
     [[nodiscard]] VALDORAN_INLINE decltype(auto) read() const {
         if constexpr (detail::reads_in_place_v<T, Getter>) {
-            static_assert(!Checked || detail::const_getter_v<decltype(Getter)>,
+            static_assert(!Checked || !valdoran_property_kind::reads_mutably,
                           VALDORAN_DETAIL_CONST_OWNER);
             return static_cast<detail::view_t<T>>((
                 static_cast<decltype(detail::class_of(Getter))>(VALDORAN_DETAIL_OWNER)->*Getter)());

@@ -113,8 +113,12 @@ protected:
     T my_value{};
 
 private:
+    // A template, as every kind's read is.
     friend struct detail::access;
-    [[nodiscard]] T read() const { return get(); }
+    template <bool = true>
+    [[nodiscard]] T read() const {
+        return get();
+    }
 };
 #if defined(__GNUC__) || defined(__clang__)
 #pragma GCC diagnostic pop

@@ -193,10 +193,10 @@ template <typename Result, typename Class>
 inline constexpr bool const_getter_v<Result (Class::*)() const& noexcept> = true;
 
 /// The kind of a readable accessor property over a getter of type `Getter`:
-/// `Kind`, which reads mutably where the getter is not const.
-template <typename Kind, typename Getter>
-using reading_kind_t =
-    property_kind<Kind::readable, Kind::writable, Kind::accessor, !const_getter_v<Getter>>;
+/// `Kind`, or `Mutable`, which reads mutably, where the getter is not const.
+/// A choice between two, which every property type of a kind shares.
+template <typename Kind, typename Mutable, typename Getter>
+using reading_kind_t = std::conditional_t<const_getter_v<Getter>, Kind, Mutable>;
 
 /// Whether reads can look at the getter's own result rather than a copy:
 /// the getter returns a reference to a `T`.

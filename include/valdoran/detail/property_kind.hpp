@@ -30,6 +30,8 @@ struct property_kind {
 using read_only_kind = property_kind<true, false, true>;
 using write_only_kind = property_kind<false, true, true>;
 using read_write_kind = property_kind<true, true, true>;
+using mutable_read_only_kind = property_kind<true, false, true, true>;
+using mutable_read_write_kind = property_kind<true, true, true, true>;
 using value_kind = property_kind<true, true, false>;
 
 struct not_a_property : property_kind<false, false, false> {};

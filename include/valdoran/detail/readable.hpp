@@ -250,10 +250,10 @@ struct element_of<P, Index, std::void_t<subscript_t<read_t<P>, Index&&>>> {
         return ::valdoran::detail::subscript(*this, static_cast<Index&&>(index));                 \
     }                                                                                             \
     /* Over a getter that is not const: `get()` of a non-const owner. */                          \
-    template <typename P = Self, typename ::valdoran::detail::mutable_read<                       \
-                                     typename P::valdoran_property_kind>::type = 0>               \
-    [[nodiscard]] VALDORAN_INLINE typename P::value_type get() {                                  \
-        return static_cast<const P&>(*this).template read<false>();                               \
+    template <typename Kind = valdoran_property_kind,                                             \
+              typename = typename ::valdoran::detail::mutable_read<Kind>::type>                   \
+    [[nodiscard]] VALDORAN_INLINE value_type get() {                                              \
+        return static_cast<const Self&>(*this).template read<false>();                            \
     }                                                                                             \
     /* Over a getter that is not const: a non-const owner's conversion to `T`, and from */        \
     /* a number, pointer or enumeration to what that converts to, as `operator T` gives. */       \
@@ -270,14 +270,13 @@ struct element_of<P, Index, std::void_t<subscript_t<read_t<P>, Index&&>>> {
     }                                                                                             \
     /* Over a getter that is not const: `->` and `[]` of a non-const owner, which exist */        \
     /* where the const ones do. */                                                                \
-    template <typename P = Self, typename ::valdoran::detail::mutable_read<                       \
-                                     typename P::valdoran_property_kind>::type = 0>               \
+    template <typename Kind = valdoran_property_kind,                                             \
+              typename = typename ::valdoran::detail::mutable_read<Kind>::type>                   \
     VALDORAN_INLINE decltype(auto) operator->() {                                                 \
         return ::valdoran::detail::arrow(*this);                                                  \
     }                                                                                             \
-    template <                                                                                    \
-        typename Index, typename P = Self,                                                        \
-        typename ::valdoran::detail::mutable_read<typename P::valdoran_property_kind>::type = 0>  \
+    template <typename Index, typename Kind = valdoran_property_kind,                             \
+              typename = typename ::valdoran::detail::mutable_read<Kind>::type>                   \
     VALDORAN_INLINE decltype(auto) operator[](Index&& index) {                                    \
         return ::valdoran::detail::subscript(*this, static_cast<Index&&>(index));                 \
     }
