@@ -137,6 +137,12 @@ int main() {
 #elif defined(REFUSE_CONST_OWNER_CONVERSION)
     const std::string name = view.Name;
     (void)name;
+#elif defined(REFUSE_CONST_OWNER_READ_ONLY_CONVERSION)
+    Body* const body = view.BodyA;
+    (void)body;
+#elif defined(REFUSE_EMBEDDED_CONST_OWNER_READ_ONLY_CONVERSION)
+    Body* const body = view.EmbeddedBodyA;
+    (void)body;
 #elif defined(REFUSE_CONST_OWNER_COMPARISON)
     (void)(view.Name == "joint");
 #elif defined(REFUSE_CONST_OWNER_SUBSCRIPT)
