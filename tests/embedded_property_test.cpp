@@ -196,6 +196,10 @@ public:
     valdoran::EmbeddedRWProperty<std::string, Distant, &Distant::in_place, &Distant::put,
                                  valdoran_place_BothInPlace>
         BothInPlace;
+    VALDORAN_PLACE(Distant, ReadMutably);
+    valdoran::EmbeddedROProperty<std::string, Distant, &Distant::copied_mutably,
+                                 valdoran_place_ReadMutably>
+        ReadMutably;
     VALDORAN_PLACE(Distant, Mutably);
     valdoran::EmbeddedRWProperty<std::string, Distant, &Distant::copied_mutably, &Distant::put,
                                  valdoran_place_Mutably>
@@ -229,7 +233,8 @@ TEST(EmbeddedProperty, EveryReadOfAPropertyAtAnOffsetReachesItsOwner) {
     EXPECT_EQ(read_every_way(distant.InPlace), expected);
     EXPECT_EQ(read_every_way(distant.Both), expected);
     EXPECT_EQ(read_every_way(distant.BothInPlace), expected);
-    EXPECT_EQ(read_every_way(distant.Mutably), expected) << "a getter that is not const";
+    EXPECT_EQ(read_every_way(distant.ReadMutably), expected) << "a getter that is not const";
+    EXPECT_EQ(read_every_way(distant.Mutably), expected);
     EXPECT_EQ(static_cast<std::string_view>(distant.InPlace).data(), distant.my_text.data());
     EXPECT_EQ(distant.InPlace == distant.Both, true) << "two properties, each at its offset";
     distant.BothInPlace += "!";
