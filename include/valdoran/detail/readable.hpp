@@ -94,13 +94,8 @@ using arrow_enabled_t = std::enable_if_t<std::is_pointer_v<V> || std::is_class_v
 /// view of the value read once.
 template <typename P>
 VALDORAN_INLINE arrow_t<read_t<P>> arrow(P& property) {
-    using value = remove_cvref_t<read_t<P>>;
-    if constexpr (std::is_pointer_v<value> || !std::is_reference_v<read_t<P>>) {
-        if constexpr (std::is_same_v<shown_copy_t<value>, value>) {
-            return {access::read(property)};
-        } else {
-            return {copy_guard<value>{access::read(property)}};
-        }
+    if constexpr (std::is_pointer_v<remove_cvref_t<read_t<P>>> || !std::is_reference_v<read_t<P>>) {
+        return {access::read(property)};  // into the guard's base, where the view has one
     } else {
         return __builtin_addressof(access::read(property));
     }
