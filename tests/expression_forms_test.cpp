@@ -279,6 +279,22 @@ struct Vec2 {
     bool operator==(const Vec2& other) const { return x == other.x && y == other.y; }
 };
 
+// An aggregate that is no container keeps the names of its members through
+// `->`, those that a container's views have included.
+struct Span {
+    int begin = 0;
+    int end = 0;
+    int data = 0;
+    bool operator==(const Span& other) const {
+        return begin == other.begin && end == other.end && data == other.data;
+    }
+};
+
+TEST(ExpressionForms, AggregatesWithMembersNamedLikeViews) {
+    READS_AS((Span{1, 4, 7}), (Span{}), E->end - E->begin + E->data, E.end - E.begin + E.data,
+             "E get, E get, E get");
+}
+
 TEST(ExpressionForms, StructsWithMemberOperators) {
     const Vec2 pos{1, 2};
     const Vec2 step{10, 20};

@@ -44,20 +44,25 @@ public:
 };
 
 // The hidden friends of each owner below, written before the properties
-// they compare; one copies and assigns its owner. Each needs the owner's
-// copy and move operations.
+// they compare; two copy, move and assign their owner. Each needs the
+// owner's copy and move operations.
 // NOLINTBEGIN(cppcoreguidelines-macro-usage): one set of friends, three owners.
 #define COMPARING_FRIENDS(Owner)                                                      \
     friend bool operator==(const Owner& a, const Owner& b) {                          \
         return a.Name == b.Name && a.Size == b.Size;                                  \
     }                                                                                 \
     friend bool operator<(const Owner& a, const Owner& b) { return a.Size < b.Size; } \
+    friend Owner operator+(Owner owner, const Owner& other) {                         \
+        owner.my_size += other.my_size;                                               \
+        return owner; /* moves the parameter out */                                   \
+    }                                                                                 \
     friend Owner doubled(const Owner& owner) {                                        \
         Owner copy = owner;                                                           \
         copy = owner;                                                                 \
         copy = Owner(owner);                                                          \
         copy.my_size = 2 * copy.Size;                                                 \
-        return copy;                                                                  \
+        Owner moved = std::move(copy);                                                \
+        return moved;                                                                 \
     }
 // NOLINTEND(cppcoreguidelines-macro-usage)
 
@@ -78,6 +83,34 @@ public:
     VALDORAN_RW(EmbeddedBox, Name, name, rename);
     VALDORAN_RW(EmbeddedBox, Size, size, resize);
 };
+
+// With fields of its own and one friend, which moves its owner, the first
+// to need the owner's move constructor.
+class Relocated {
+    [[nodiscard]] std::string label() const { return my_label; }
+    void relabel(std::string value) { my_label = std::move(value); }
+
+    std::string my_label = "relocated";
+
+public:
+    friend Relocated relocated(const Relocated& from) {
+        Relocated copy = from;
+        Relocated moved = std::move(copy);
+        return moved;
+    }
+
+    VALDORAN_RW(Relocated, Label, label, relabel);
+    valdoran::RWProperty<std::string, Relocated, &Relocated::label, &Relocated::relabel> BoundLabel{
+        this};
+};
+
+TEST(HiddenFriend, ThatMovesItsOwnerAsTheFirstToNeedIt) {
+    Relocated original;
+    original.Label = "moved";
+    const Relocated moved = relocated(original);
+    EXPECT_EQ(moved.Label.get(), "moved");
+    EXPECT_EQ(moved.BoundLabel.get(), "moved");
+}
 
 // Its properties bound in a constructor written before the friends.
 class BoundBox : public Named {
@@ -128,6 +161,8 @@ TYPED_TEST(HiddenFriends, CompareOwnersThatStillCopyMoveAndAssign) {
 
     const TypeParam twice = doubled(ada);
     EXPECT_EQ(twice.Size.get(), 4);
+    const TypeParam sum = ada + twice;
+    EXPECT_EQ(sum.Size.get(), 6);
     EXPECT_EQ(ada.Size.get(), 2);
 }
 

@@ -19,13 +19,14 @@
 
 namespace valdoran::detail {
 
-// True; worked out once per owner, which is what settles its operations.
-// The nothrow forms work out each operation's exception specification too.
+// True; worked out once per owner, which is what settles its operations:
+// asking whether each can be made declares it, and decides whether it is
+// deleted, in the owner's context.
 template <typename Owner>
-inline constexpr bool owner_copies_settled_v = (__is_nothrow_constructible(Owner, const Owner&) +
-                                                __is_nothrow_constructible(Owner, Owner&&) +
-                                                __is_nothrow_assignable(Owner&, const Owner&) +
-                                                __is_nothrow_assignable(Owner&, Owner&&)) >= 0;
+inline constexpr bool owner_copies_settled_v = (__is_constructible(Owner, const Owner&) +
+                                                __is_constructible(Owner, Owner&&) +
+                                                __is_assignable(Owner&, const Owner&) +
+                                                __is_assignable(Owner&, Owner&&)) >= 0;
 
 }  // namespace valdoran::detail
 
