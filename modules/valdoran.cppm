@@ -45,6 +45,9 @@ using valdoran::operator<;
 using valdoran::operator<=;
 using valdoran::operator>;
 using valdoran::operator>=;
+#if defined(__cpp_impl_three_way_comparison) && __cpp_impl_three_way_comparison >= 201907L
+using valdoran::operator<=>;
+#endif
 using valdoran::operator+;
 using valdoran::operator-;
 using valdoran::operator*;
@@ -99,6 +102,9 @@ using valdoran::detail::getter_value_t;
 using valdoran::detail::names_differ;
 using valdoran::detail::setter_value_t;
 using valdoran::detail::split_names;
+#if VALDORAN_DETAIL_SETTLES_OWNER_COPIES
+using valdoran::detail::owner_copies_settled_v;
+#endif
 }  // namespace valdoran::detail
 
 #if defined(__cpp_lib_format)

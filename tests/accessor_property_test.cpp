@@ -122,6 +122,8 @@ INSTANTIATE_TEST_SUITE_P(
         UnboundUse{"OperatorOverACopy", [](Gauge& g) { (void)(g.Level + 1); }, read_only_unbound},
         UnboundUse{"OperatorOverAnInPlaceRead", [](Gauge& g) { (void)(g.LabelInPlace == "gauge"); }, read_only_unbound},
         UnboundUse{"ArrowOverAnInPlaceRead", [](Gauge& g) { (void)g.LabelInPlace->size(); }, read_only_unbound},
+        UnboundUse{"OperatorOverANonConstGetter", [](Gauge& g) { (void)(g.LabelView == "gauge"); }, read_only_unbound},
+        UnboundUse{"ConversionOverANonConstGetter", [](Gauge& g) { const std::string label = g.LabelView; (void)label; }, read_only_unbound},
         UnboundUse{"LvalueSet", [](Gauge& g) { const int level = 99; g.Target.set(level); }, write_only_unbound},
         UnboundUse{"LvalueAssignment", [](Gauge& g) { const int level = 99; g.Target = level; }, write_only_unbound},
         UnboundUse{"RvalueAssignment", [](Gauge& g) { g.Target = 99; }, write_only_unbound},
@@ -155,9 +157,20 @@ TEST(ReadOnlyProperty, ReadsThroughAConstOwner) {
     gauge.bind_all();
     const Gauge& view = gauge;
     EXPECT_EQ(view.Level.get(), 24);
-    EXPECT_EQ(view.LabelView.get(), "gauge");  // a non-const getter
     const int level = view.Level;
     EXPECT_EQ(level, 24);
+}
+
+// Over a getter that is not const, a non-const owner reads as the
+// hand-written call does; a const one is refused (expression_refusals.cpp).
+TEST(ReadOnlyProperty, ReadsThroughANonConstGetterOfANonConstOwner) {
+    Gauge gauge;
+    gauge.bind_all();
+    EXPECT_EQ(gauge.LabelView.get(), "gauge");
+    const std::string label = gauge.LabelView;
+    EXPECT_EQ(label, "gauge");
+    EXPECT_EQ(gauge.Label->size(), 5U);
+    EXPECT_TRUE(gauge.LabelView == "gauge");
 }
 
 TEST(WriteOnlyProperty, LeavesTheValueInTheOwner) {

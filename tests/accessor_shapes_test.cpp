@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <sstream>
 #include <string>
 #include <utility>
 
@@ -119,16 +121,96 @@ public:
 
 TEST(AccessorShapes, AccessorsOfEveryQualification) {
     Qualified qualified;
-    EXPECT_EQ(qualified.ByLvalue, 11);
+    // GoogleTest takes its operands as const, and a getter that is not const
+    // reads only through a non-const owner: those are read before.
+    const int by_lvalue = qualified.ByLvalue;
+    const int not_throwing = qualified.NotThrowing;
+    const int by_lvalue_not_throwing = qualified.ByLvalueNotThrowing;
+    EXPECT_EQ(by_lvalue, 11);
     EXPECT_EQ(qualified.ByConstLvalue, 12);
-    EXPECT_EQ(qualified.NotThrowing, 13);
+    EXPECT_EQ(not_throwing, 13);
     EXPECT_EQ(qualified.ConstNotThrowing, 14);
-    EXPECT_EQ(qualified.ByLvalueNotThrowing, 15);
+    EXPECT_EQ(by_lvalue_not_throwing, 15);
     EXPECT_EQ(qualified.ByConstLvalueNotThrowing, 16);
     qualified.NotThrowing = 20;
     EXPECT_EQ(qualified.ByConstLvalue, 22);
     qualified.ByLvalueNotThrowing = 30;
-    EXPECT_EQ(qualified.ByLvalue, 31);
+    EXPECT_EQ(qualified.ByLvalue.get(), 31);
+}
+
+// Getters that are not const, as legacy classes have them: a non-const
+// owner reads through them in every form, as the hand-written call would;
+// through a const owner each read is refused (see expression_refusals.cpp).
+class LegacyGetters {
+    int level() { return my_level; }
+    void set_level(int value) { my_level = value; }
+    std::string name() { return my_name; }
+    int* cell() { return &my_level; }
+
+public:
+    int my_level = 4;
+    std::string my_name = "hall";
+
+    valdoran::RWProperty<int, LegacyGetters, &LegacyGetters::level, &LegacyGetters::set_level>
+        Level{this};
+    valdoran::ROProperty<std::string, LegacyGetters, &LegacyGetters::name> Name{this};
+    valdoran::ROProperty<int*, LegacyGetters, &LegacyGetters::cell> Cell{this};
+    VALDORAN_RW(LegacyGetters, EmbeddedLevel, level, set_level);
+    VALDORAN_RO(LegacyGetters, EmbeddedName, name);
+    VALDORAN_RO(LegacyGetters, EmbeddedCell, cell);
+};
+
+template <auto LevelOf, auto NameOf, auto CellOf>
+void check_reads_of_a_non_const_owner() {
+    LegacyGetters owner;
+    auto& level = owner.*LevelOf;
+    auto& name = owner.*NameOf;
+    auto& cell = owner.*CellOf;
+    const int converted = level;
+    const long widened = level;
+    const std::string text = name;
+    EXPECT_EQ(converted, 4);
+    EXPECT_EQ(widened, 4L);
+    EXPECT_EQ(text, "hall");
+    EXPECT_EQ(level.get(), 4);
+    const bool compared = level == 4 && 4 == level && name != "x";
+    EXPECT_TRUE(compared);
+    const int sum = level + 1;
+    const int negated = -level;
+    EXPECT_EQ(sum, 5);
+    EXPECT_EQ(negated, -4);
+    EXPECT_EQ(static_cast<double>(level), 4.0);
+    EXPECT_TRUE(static_cast<bool>(level));
+    const std::size_t size = name->size();
+    const char second = name[1];
+    EXPECT_EQ(size, 4U);
+    EXPECT_EQ(second, 'a');
+    std::ostringstream out;
+    out << name << level;
+    EXPECT_EQ(out.str(), "hall4");
+    int* const raw = cell;
+    EXPECT_EQ(raw, &owner.my_level);
+    *cell = 6;
+    level += 2;
+    ++level;
+    EXPECT_EQ(owner.my_level, 9);
+    LegacyGetters other;
+    level = other.*LevelOf;  // one read of the other, one write of this
+    EXPECT_EQ(owner.my_level, 4);
+}
+
+TEST(AccessorShapes, GettersThatAreNotConstReadThroughANonConstOwner) {
+    check_reads_of_a_non_const_owner<&LegacyGetters::Level, &LegacyGetters::Name,
+                                     &LegacyGetters::Cell>();
+    check_reads_of_a_non_const_owner<&LegacyGetters::EmbeddedLevel, &LegacyGetters::EmbeddedName,
+                                     &LegacyGetters::EmbeddedCell>();
+    LegacyGetters first;
+    LegacyGetters second;
+    second.my_level = 7;
+    using std::swap;
+    swap(first.Level, second.Level);
+    EXPECT_EQ(first.my_level, 7);
+    EXPECT_EQ(second.my_level, 4);
 }
 
 }  // namespace

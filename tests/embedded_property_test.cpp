@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <vector>
 
@@ -166,6 +168,79 @@ TEST(EmbeddedProperty, PropertiesThatTakeAByteFindTheirOwnerFromTheirOffset) {
     EXPECT_EQ(spaced.my_second, 20);
     spaced.Reset = 30;
     EXPECT_EQ(spaced.Second.get(), 30);
+}
+
+// Each way of reading an embedded property finds its owner on a path of its
+// own (get, the conversion, the operators' read by copy or in place): each
+// must take the property's address less its offset. Declared by hand, these
+// lie after the field, each at an offset of its own.
+class Distant {
+    [[nodiscard]] std::string copied() const { return my_text; }
+    [[nodiscard]] const std::string& in_place() const { return my_text; }
+    std::string copied_mutably() { return my_text; }
+    void put(const std::string& value) { my_text = value; }
+
+public:
+    std::string my_text = "distant";
+    VALDORAN_PLACE(Distant, Copied);
+    valdoran::EmbeddedROProperty<std::string, Distant, &Distant::copied, valdoran_place_Copied>
+        Copied;
+    VALDORAN_PLACE(Distant, InPlace);
+    valdoran::EmbeddedROProperty<std::string, Distant, &Distant::in_place, valdoran_place_InPlace>
+        InPlace;
+    VALDORAN_PLACE(Distant, Both);
+    valdoran::EmbeddedRWProperty<std::string, Distant, &Distant::copied, &Distant::put,
+                                 valdoran_place_Both>
+        Both;
+    VALDORAN_PLACE(Distant, BothInPlace);
+    valdoran::EmbeddedRWProperty<std::string, Distant, &Distant::in_place, &Distant::put,
+                                 valdoran_place_BothInPlace>
+        BothInPlace;
+    VALDORAN_PLACE(Distant, ReadMutably);
+    valdoran::EmbeddedROProperty<std::string, Distant, &Distant::copied_mutably,
+                                 valdoran_place_ReadMutably>
+        ReadMutably;
+    VALDORAN_PLACE(Distant, Mutably);
+    valdoran::EmbeddedRWProperty<std::string, Distant, &Distant::copied_mutably, &Distant::put,
+                                 valdoran_place_Mutably>
+        Mutably;
+};
+
+template <typename Property>
+std::vector<std::string> read_every_way(Property& property) {
+    std::ostringstream out;
+    out << property;
+    const std::string converted = property;
+    return {property.get(),
+            converted,
+            property == "distant" ? "equal" : "unequal",
+            "distant" != property ? "unequal" : "equal",
+            property + "!",
+            std::to_string(property->size()),
+            std::string(1, property[1]),
+            out.str(),
+            property < std::string("e") ? "less" : "not less"};
+}
+
+TEST(EmbeddedProperty, EveryReadOfAPropertyAtAnOffsetReachesItsOwner) {
+    static_assert(Distant::valdoran_place_Copied::offset() >= sizeof(std::string) &&
+                  Distant::valdoran_place_BothInPlace::offset() >
+                      Distant::valdoran_place_Both::offset());
+    Distant distant;
+    const std::vector<std::string> expected{"distant", "distant", "equal",   "equal", "distant!",
+                                            "7",       "i",       "distant", "less"};
+    EXPECT_EQ(read_every_way(distant.Copied), expected);
+    EXPECT_EQ(read_every_way(distant.InPlace), expected);
+    EXPECT_EQ(read_every_way(distant.Both), expected);
+    EXPECT_EQ(read_every_way(distant.BothInPlace), expected);
+    EXPECT_EQ(read_every_way(distant.ReadMutably), expected) << "a getter that is not const";
+    EXPECT_EQ(read_every_way(distant.Mutably), expected);
+    EXPECT_EQ(static_cast<std::string_view>(distant.InPlace).data(), distant.my_text.data());
+    EXPECT_EQ(distant.InPlace == distant.Both, true) << "two properties, each at its offset";
+    distant.BothInPlace += "!";
+    distant.Both += "?";
+    distant.Mutably += ".";
+    EXPECT_EQ(distant.my_text, "distant!?.");
 }
 
 TEST(EmbeddedProperty, VirtualAccessorsReachTheOverride) {

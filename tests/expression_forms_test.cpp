@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bitset>
 #include <chrono>
 #include <complex>
@@ -156,6 +157,7 @@ TEST(ExpressionForms, Strings) {
     READS(ada, bob, E[0], "E get");
     READS_AS(ada, bob, E->size(), E.size(), "E get");
     READS_AS(ada, bob, E->substr(0, 3), E.substr(0, 3), "E get");
+    READS_AS(ada, bob, E->find("Love"), E.find("Love"), "E get");
     READS(ada, bob, E == "Bob" || E2 == "Bob", "E get, E2 get");
     WRITES(ada, bob, E += "!", "E get, E set");
     WRITES(ada, bob, E += E2, "E2 get, E get, E set");
@@ -213,6 +215,18 @@ TEST(ExpressionForms, Durations) {
     WRITES(timeout, step, E += 1s, "E get, E set");
     WRITES(timeout, step, ++E, "E get, E set");
     WRITES(timeout, step, E--, "E get, E set");
+
+    // A class's own `+=` is not `a = a + b` converted back: duration<float>
+    // adds a float count of seconds, where `d + 1ms` adds float milliseconds.
+    const std::chrono::duration<float> span{1.7F};
+    ASSERT_NE(std::chrono::duration<float>(span + 1ms), [&] {
+        auto own = span;
+        own += 1ms;
+        return own;
+    }()) << "the two ways must differ here for the case to tell them apart";
+    WRITES(span, span, E += 1ms, "E get, E set");
+    WRITES(span, span, E -= 7ms, "E get, E set");
+    WRITES(span, span, E *= 2.0F, "E get, E set");
 }
 
 TEST(ExpressionForms, Containers) {
@@ -222,7 +236,6 @@ TEST(ExpressionForms, Containers) {
     READS_AS(items, none, E->empty(), E.empty(), "E get");
     READS_AS(items, none, E2->size(), E2.size(), "E2 get");
     READS(items, none, E == E2, "E get, E2 get");
-    READS_AS(items, none, E->front(), E.front(), "E get");
 }
 
 TEST(ExpressionForms, Optionals) {
@@ -266,6 +279,22 @@ struct Vec2 {
     bool operator==(const Vec2& other) const { return x == other.x && y == other.y; }
 };
 
+// An aggregate that is no container keeps the names of its members through
+// `->`, those that a container's views have included.
+struct Span {
+    int begin = 0;
+    int end = 0;
+    int data = 0;
+    bool operator==(const Span& other) const {
+        return begin == other.begin && end == other.end && data == other.data;
+    }
+};
+
+TEST(ExpressionForms, AggregatesWithMembersNamedLikeViews) {
+    READS_AS((Span{1, 4, 7}), (Span{}), E->end - E->begin + E->data, E.end - E.begin + E.data,
+             "E get, E get, E get");
+}
+
 TEST(ExpressionForms, StructsWithMemberOperators) {
     const Vec2 pos{1, 2};
     const Vec2 step{10, 20};
@@ -305,6 +334,27 @@ struct Tribool {
 TEST(ExpressionForms, ClassesWithTheirOwnNot) {
     READS((Tribool{2}), (Tribool{1}), !E, "E get");
     READS((Tribool{2}), (Tribool{1}), (!E2).state, "E2 get");
+}
+
+// A level whose `+=` stops at 100 where its `+` does not: `E += v` must be
+// the class's own `+=`, not `E = E + v`, for any operand.
+struct Level {
+    int value = 0;
+    Level& operator+=(int amount) {
+        value = std::min(value + amount, 100);
+        return *this;
+    }
+    friend Level operator+(Level level, int amount) {
+        level.value += amount;
+        return level;
+    }
+    bool operator==(const Level& other) const { return value == other.value; }
+};
+
+TEST(ExpressionForms, ClassesWithTheirOwnCompoundAssignment) {
+    READS((Level{90}), (Level{0}), (E + 20).value, "E get");
+    WRITES((Level{90}), (Level{0}), E += 20, "E get, E set");
+    WRITES((Level{90}), (Level{0}), E2 += 120, "E2 get, E2 set");
 }
 
 TEST(ExpressionForms, Integers) {

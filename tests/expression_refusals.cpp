@@ -1,10 +1,17 @@
-// Expressions that must not compile. Each REFUSE_* case must be refused;
-// with no case defined, the file must compile.
+// Expressions that must not compile: writes that would be lost, reads of
+// what cannot be read, and views into a copy that dies with the expression.
+// Each REFUSE_* case must be refused; with no case defined, the file must
+// compile.
 
 #include "valdoran/indexed_properties.hpp"
 #include "valdoran/properties.hpp"
 
+#include <array>
 #include <istream>
+#include <map>
+#include <memory>
+#include <numeric>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -12,7 +19,12 @@
 
 class Owner {
     [[nodiscard]] std::vector<int> items() const { return my_items; }
+    [[nodiscard]] const std::vector<int>& items_in_place() const { return my_items; }
     [[nodiscard]] std::string name() const { return my_name; }
+    [[nodiscard]] std::string_view name_view() const { return my_name; }
+    [[nodiscard]] std::map<int, int> index() const { return {{1, 2}}; }
+    [[nodiscard]] std::optional<int> maybe() const { return 3; }
+    [[nodiscard]] std::array<int, 2> pair() const { return {1, 2}; }
     [[nodiscard]] int level() const { return my_level; }
     void put_level(int value) { my_level = value; }
     [[nodiscard]] int reg(int address) const { return address + my_level; }
@@ -32,13 +44,77 @@ public:
     VALDORAN_RW(Owner, Reg, reg, set_reg);
     VALDORAN_RO(Owner, Status, reg);
     valdoran::WOProperty<int, Owner, &Owner::set_reg> Command{this};
+    VALDORAN_RO(Owner, EmbeddedItems, items);
+    VALDORAN_RO(Owner, ItemsInPlace, items_in_place);
+    VALDORAN_RO(Owner, NameView, name_view);
+    VALDORAN_RO(Owner, Index, index);
+    valdoran::ROProperty<std::optional<int>, Owner, &Owner::maybe> Maybe{this};
+    VALDORAN_RO(Owner, Pair, pair);
 };
 
 template <typename T>
 void take(T /*value*/) {}
 
+// A final class cannot be shown through a class derived from it: `->` shows
+// the copy itself, whatever its members return.
+struct Tally final {
+    using allocator_type = std::allocator<int>;
+    int count = 2;
+    [[nodiscard]] const int& front() const { return count; }
+};
+
+class Counter {
+    [[nodiscard]] Tally tally() const { return {}; }
+
+public:
+    VALDORAN_RO(Counter, Total, tally);
+};
+
+// A legacy class, whose getters are not const.
+struct Body {
+    bool awake = true;
+    void set_awake(bool value) { awake = value; }
+};
+
+class Joint {
+    Body* body() { return &my_body; }
+    std::string name() { return my_name; }
+    const std::string& label() { return my_name; }
+    void rename(const std::string& value) { my_name = value; }
+    int channel(int index) { return index; }
+    void set_channel(int index, int value) { my_name[0] = static_cast<char>(index + value); }
+
+    Body my_body;
+    std::string my_name = "joint";
+
+public:
+    valdoran::ROProperty<Body*, Joint, &Joint::body> BodyA{this};
+    valdoran::RWProperty<std::string, Joint, &Joint::name, &Joint::rename> Name{this};
+    VALDORAN_RO(Joint, EmbeddedBodyA, body);
+    VALDORAN_RW(Joint, EmbeddedName, name, rename);
+    valdoran::ROProperty<std::string, Joint, &Joint::label> Label{this};
+    VALDORAN_RO(Joint, EmbeddedLabel, label);
+    VALDORAN_RW(Joint, Channel, channel, set_channel);
+    valdoran::ROProperty<int, Joint, &Joint::channel> PointerChannel{this};
+};
+
+#if defined(REFUSE_DEFAULTED_COMPARISON_OF_A_WRITE_ONLY_PROPERTY)
+// A defaulted comparison compares each property by its value (C++20).
+class Keypad {
+    void enter(int value) { my_code = value; }
+    int my_code = 0;
+
+public:
+    VALDORAN_WO(Keypad, Code, enter);
+    bool operator==(const Keypad&) const = default;
+};
+#endif
+
 int main() {
     Owner owner;
+    Joint joint;
+    const Joint& view = joint;
+    (void)view;
     std::ostream* out = nullptr;
     std::istream* in = nullptr;
     (void)out;
@@ -47,6 +123,67 @@ int main() {
     owner.Items->push_back(3);  // would modify a copy: the write would be lost
 #elif defined(REFUSE_ARROW_APPEND)
     owner.Name->append("x");
+#elif defined(REFUSE_ARROW_ITERATORS_OF_TWO_COPIES)
+    (void)std::accumulate(owner.Items->begin(), owner.Items->end(), 0);  // two copies read
+#elif defined(REFUSE_ARROW_POINTER_INTO_A_COPY)
+    const char* name = owner.Name->c_str();  // dangles after the statement
+    (void)name;
+#elif defined(REFUSE_ARROW_REFERENCE_INTO_A_COPY)
+    const int& first = owner.Items->front();
+    (void)first;
+#elif defined(REFUSE_ARROW_DATA_OF_A_COPY)
+    (void)owner.Items->data();
+#elif defined(REFUSE_ARROW_ITERATOR_OF_A_MAP_COPY)
+    (void)owner.Index->find(1);
+#elif defined(REFUSE_ARROW_RANGE_OF_A_MAP_COPY)
+    (void)owner.Index->equal_range(1);
+#elif defined(REFUSE_ARROW_ELEMENT_OF_AN_ARRAY_COPY)
+    (void)owner.Pair->back();
+#elif defined(REFUSE_ARROW_VALUE_OF_AN_OPTIONAL_COPY)
+    (void)owner.Maybe->value();
+#elif defined(REFUSE_EMBEDDED_ARROW_ITERATOR_OF_A_COPY)
+    (void)owner.EmbeddedItems->cbegin();
+#elif defined(REFUSE_CONST_OWNER_ARROW)
+    view.BodyA->set_awake(false);  // view.body() does not compile either
+#elif defined(REFUSE_CONST_OWNER_GET)
+    (void)view.Name.get();
+#elif defined(REFUSE_CONST_OWNER_CONVERSION)
+    const std::string name = view.Name;
+    (void)name;
+#elif defined(REFUSE_CONST_OWNER_READ_ONLY_CONVERSION)
+    Body* const body = view.BodyA;
+    (void)body;
+#elif defined(REFUSE_EMBEDDED_CONST_OWNER_READ_ONLY_CONVERSION)
+    Body* const body = view.EmbeddedBodyA;
+    (void)body;
+#elif defined(REFUSE_CONST_OWNER_COMPARISON)
+    (void)(view.Name == "joint");
+#elif defined(REFUSE_CONST_OWNER_SUBSCRIPT)
+    (void)view.Name[0];
+#elif defined(REFUSE_CONST_OWNER_EXPLICIT_CONVERSION)
+    (void)static_cast<bool>(view.BodyA);
+#elif defined(REFUSE_CONST_OWNER_IN_PLACE_READ)
+    (void)(view.Label == "joint");  // an in-place read, through the getter's reference
+#elif defined(REFUSE_EMBEDDED_CONST_OWNER_IN_PLACE_READ)
+    (void)view.EmbeddedLabel->size();
+#elif defined(REFUSE_EMBEDDED_CONST_OWNER_ARROW)
+    view.EmbeddedBodyA->set_awake(false);
+#elif defined(REFUSE_EMBEDDED_CONST_OWNER_GET)
+    (void)view.EmbeddedName.get();
+#elif defined(REFUSE_EMBEDDED_CONST_OWNER_CONVERSION)
+    const std::string name = view.EmbeddedName;
+    (void)name;
+#elif defined(REFUSE_EMBEDDED_CONST_OWNER_COMPARISON)
+    (void)("joint" != view.EmbeddedName);
+#elif defined(REFUSE_CONST_OWNER_ELEMENT_CONVERSION)
+    const int channel = view.Channel[1];
+    (void)channel;
+#elif defined(REFUSE_CONST_OWNER_ELEMENT_ADD)
+    (void)(view.PointerChannel[1] + 1);
+#elif defined(REFUSE_CONST_OWNER_ELEMENT_GET)
+    (void)view.Channel[1].get();
+#elif defined(REFUSE_DEFAULTED_COMPARISON_OF_A_WRITE_ONLY_PROPERTY)
+    (void)(Keypad() == Keypad());
 #elif defined(REFUSE_SUBSCRIPT_WRITE_TO_COPY)
     owner.Items[0] = 5;
 #elif defined(REFUSE_READ_ONLY_ASSIGN)
@@ -128,6 +265,19 @@ int main() {
     owner.Reg[2] += owner.Reg[1];
     owner.Command[3] = owner.Reg[2];
     (void)owner.Items->size();
+    (void)owner.Name->find("a");  // a position, no view
+    (void)owner.Index->count(1);
+    (void)owner.Maybe->value_or(0);
+    (void)std::accumulate(owner.ItemsInPlace->begin(), owner.ItemsInPlace->end(), 0);
+    (void)owner.NameView->data();  // a view reaches what it views, not itself
+    Counter counter;
+    (void)counter.Total->front();
+    joint.BodyA->set_awake(false);  // a non-const owner reads through any getter
+    joint.Channel[1] = joint.Channel[2] + joint.PointerChannel[3];
+    (void)(joint.Label == joint.EmbeddedLabel);
+    joint.EmbeddedBodyA->set_awake(true);
+    const std::string name = joint.Name;
+    (void)(joint.EmbeddedName == name);
     (void)owner.Name[0];
     (void)static_cast<bool>(owner.Level);
     (void)static_cast<long>(owner.Level);

@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <istream>
+#include <optional>
 #include <ostream>
 #include <sstream>
 #include <string>
@@ -325,6 +326,42 @@ TEST(ValuePassing, AViewOfAnInPlaceReadViewsTheOwnersValue) {
     EXPECT_EQ(static_cast<std::string_view>(owner.EmbeddedBoth).data(), own);
     EXPECT_EQ(&owner.Value[1], own + 1) << "an element of an in-place read is the owner's";
     EXPECT_EQ(&owner.Embedded[1], own + 1);
+    EXPECT_EQ(owner.Reference->c_str(), own) << "`->` of an in-place read views it too";
+    EXPECT_EQ(&*owner.Embedded->begin(), own);
+    EXPECT_EQ(&owner.Both->front(), own);
+    EXPECT_EQ(owner.EmbeddedBoth->data(), own);
+}
+
+// Dereferencing an in-place read reaches the owner's own object, as
+// `*o.maybe()` does; from a read by copy it is a copy (see above).
+class Maybe {
+    [[nodiscard]] const std::optional<std::string>& maybe() const { return my_maybe; }
+    void set_maybe(const std::optional<std::string>& value) { my_maybe = value; }
+
+public:
+    std::optional<std::string> my_maybe{"a value too long for the small-string buffer"};
+    valdoran::ROProperty<std::optional<std::string>, Maybe, &Maybe::maybe> Read{this};
+    valdoran::RWProperty<std::optional<std::string>, Maybe, &Maybe::maybe, &Maybe::set_maybe> Both{
+        this};
+    valdoran::ROProperty<const std::optional<std::string>&, Maybe, &Maybe::maybe> Reference{this};
+    VALDORAN_RO(Maybe, Embedded, maybe);
+    VALDORAN_RW(Maybe, EmbeddedBoth, maybe, set_maybe);
+};
+
+TEST(ValuePassing, DereferencingAnInPlaceReadReachesTheOwnersObject) {
+    const Maybe owner;
+    const std::string* const own = &*owner.my_maybe;
+    // Bound to references: a copy would bind them to a temporary of its own.
+    const std::string& read = *owner.Read;
+    const std::string& both = *owner.Both;
+    const std::string& reference = *owner.Reference;
+    const std::string& embedded = *owner.Embedded;
+    const std::string& embedded_both = *owner.EmbeddedBoth;
+    EXPECT_EQ(&read, own);
+    EXPECT_EQ(&both, own);
+    EXPECT_EQ(&reference, own);
+    EXPECT_EQ(&embedded, own);
+    EXPECT_EQ(&embedded_both, own);
 }
 
 }  // namespace

@@ -2,12 +2,16 @@
 #ifndef VALDORAN_ACCESSOR_PROPERTIES_HPP
 #define VALDORAN_ACCESSOR_PROPERTIES_HPP
 
+#include "valdoran/detail/requires_cxx17.hpp"
+#if VALDORAN_DETAIL_CXX17
+
 #include <type_traits>
 
 #include "valdoran/detail/accessor_traits.hpp"
 #include "valdoran/detail/binary_operators.hpp"
 #include "valdoran/detail/compound_operators.hpp"
 #include "valdoran/detail/hints.hpp"
+#include "valdoran/detail/owner_copies.hpp"
 #include "valdoran/detail/property_kind.hpp"
 #include "valdoran/detail/readable.hpp"
 #include "valdoran/detail/rebinding.hpp"
@@ -55,7 +59,9 @@ public:
     /// The type of the value the property stands for.
     using value_type = T;
     /// What the property can do, for the library's operators.
-    using valdoran_property_kind = detail::read_only_kind;
+    using valdoran_property_kind =
+        detail::reading_kind_t<detail::read_only_kind, detail::mutable_read_only_kind,
+                               decltype(Getter)>;
 
     /// Unbound: `get()` throws until `bind(owner)` is called. (A template,
     /// as `bind` is, so that a property type that is always constructed bound
@@ -65,19 +71,20 @@ public:
     ROProperty() noexcept {}
 
     /// Bound to `owner` from the start.
-    explicit ROProperty(Owner* owner) noexcept : my_object(owner) {}
+    explicit ROProperty(Owner* owner) VALDORAN_DETAIL_SETTLING_NOEXCEPT : my_object(owner) {}
 
     /// Makes `owner` the object whose getter is called; the owner is not owned.
     /// (A template only so that a property type that is never rebound carries
     /// none of it in the debug information.)
     template <int = 0>
-    void bind(Owner* owner) noexcept {
+    void bind(Owner* owner) VALDORAN_DETAIL_SETTLING_NOEXCEPT {
         my_object = owner;
     }
 
     /// Returns the getter's result on the owner.
     /// \throws std::logic_error if the property is not bound.
     [[nodiscard]] VALDORAN_INLINE T get() const {
+        static_assert(!valdoran_property_kind::reads_mutably, VALDORAN_DETAIL_CONST_OWNER);
         if (VALDORAN_UNLIKELY(my_object == nullptr)) {
             detail::throw_unbound(detail::read_only_unbound_message);
         }
@@ -88,6 +95,7 @@ public:
     /// (Each access calls the accessor itself, rather than through `get()`,
     /// so that a debug build has no layer of the library's to run.)
     VALDORAN_INLINE operator T() const {  // NOLINT(google-explicit-constructor)
+        static_assert(!valdoran_property_kind::reads_mutably, VALDORAN_DETAIL_CONST_OWNER);
         if (VALDORAN_UNLIKELY(my_object == nullptr)) {
             detail::throw_unbound(detail::read_only_unbound_message);
         }
@@ -122,21 +130,32 @@ private:
     // getter itself, rather than through `get()`, unless the result must be
     // converted to `T`: a layer less for the optimiser to simplify.
     friend struct detail::access;
-    template <int = 0>
-    [[nodiscard]] VALDORAN_INLINE decltype(auto) read() const {
+    template <bool Checked = true>
+    [[nodiscard]] VALDORAN_INLINE typename detail::read_result<T, decltype(Getter)>::type read()
+        const {
         if constexpr (detail::reads_in_place_v<T, Getter>) {
+            static_assert(!Checked || !valdoran_property_kind::reads_mutably,
+                          VALDORAN_DETAIL_CONST_OWNER);
             if (VALDORAN_UNLIKELY(my_object == nullptr)) {
                 detail::throw_unbound(detail::read_only_unbound_message);
             }
             return static_cast<detail::view_t<T>>(
                 (static_cast<decltype(detail::class_of(Getter))>(my_object)->*Getter)());
         } else if constexpr (detail::reads_as_is_v<T, Getter>) {
+            static_assert(!Checked || !valdoran_property_kind::reads_mutably,
+                          VALDORAN_DETAIL_CONST_OWNER);
             if (VALDORAN_UNLIKELY(my_object == nullptr)) {
                 detail::throw_unbound(detail::read_only_unbound_message);
             }
             return (static_cast<decltype(detail::class_of(Getter))>(my_object)->*Getter)();
-        } else {
-            return get();
+        } else if constexpr (Checked) {
+            return get();  // which refuses a getter that is not const
+        } else {           // a non-const owner's read, over a getter that is not const
+            if (VALDORAN_UNLIKELY(my_object == nullptr)) {
+                detail::throw_unbound(detail::read_only_unbound_message);
+            }
+            return static_cast<T>(
+                (static_cast<decltype(detail::class_of(Getter))>(my_object)->*Getter)());
         }
     }
 
@@ -169,13 +188,13 @@ public:
     WOProperty() noexcept {}
 
     /// Bound to `owner` from the start.
-    explicit WOProperty(Owner* owner) noexcept : my_object(owner) {}
+    explicit WOProperty(Owner* owner) VALDORAN_DETAIL_SETTLING_NOEXCEPT : my_object(owner) {}
 
     /// Makes `owner` the object whose setter is called; the owner is not owned.
     /// (A template only so that a property type that is never rebound carries
     /// none of it in the debug information.)
     template <int = 0>
-    void bind(Owner* owner) noexcept {
+    void bind(Owner* owner) VALDORAN_DETAIL_SETTLING_NOEXCEPT {
         my_object = owner;
     }
 
@@ -246,7 +265,9 @@ public:
     /// The type of the value the property stands for.
     using value_type = T;
     /// What the property can do, for the library's operators.
-    using valdoran_property_kind = detail::read_write_kind;
+    using valdoran_property_kind =
+        detail::reading_kind_t<detail::read_write_kind, detail::mutable_read_write_kind,
+                               decltype(Getter)>;
 
     /// What `set` and `=` return: nothing for a setter that returns nothing;
     /// otherwise `T`, or a copy of the value where `T` is a reference and the
@@ -254,10 +275,11 @@ public:
     using set_result_type = detail::set_result_t<T, Setter>;
 
     /// Bound to `owner` for its whole life; `owner` must not be null.
-    explicit RWProperty(Owner* owner) noexcept : my_object(owner) {}
+    explicit RWProperty(Owner* owner) VALDORAN_DETAIL_SETTLING_NOEXCEPT : my_object(owner) {}
 
     /// Returns the getter's result on the owner.
     [[nodiscard]] VALDORAN_INLINE T get() const {
+        static_assert(!valdoran_property_kind::reads_mutably, VALDORAN_DETAIL_CONST_OWNER);
         return (static_cast<decltype(detail::class_of(Getter))>(my_object)->*Getter)();
     }
 
@@ -285,6 +307,7 @@ public:
 
     /// Reads the property: the same as `get()`. The only implicit conversion.
     VALDORAN_INLINE operator T() const {  // NOLINT(google-explicit-constructor)
+        static_assert(!valdoran_property_kind::reads_mutably, VALDORAN_DETAIL_CONST_OWNER);
         return (static_cast<decltype(detail::class_of(Getter))>(my_object)->*Getter)();
     }
 
@@ -312,15 +335,23 @@ private:
     // getter itself, rather than through `get()`, unless the result must be
     // converted to `T`: a layer less for the optimiser to simplify.
     friend struct detail::access;
-    template <int = 0>
-    [[nodiscard]] VALDORAN_INLINE decltype(auto) read() const {
+    template <bool Checked = true>
+    [[nodiscard]] VALDORAN_INLINE typename detail::read_result<T, decltype(Getter)>::type read()
+        const {
         if constexpr (detail::reads_in_place_v<T, Getter>) {
+            static_assert(!Checked || !valdoran_property_kind::reads_mutably,
+                          VALDORAN_DETAIL_CONST_OWNER);
             return static_cast<detail::view_t<T>>(
                 (static_cast<decltype(detail::class_of(Getter))>(my_object)->*Getter)());
         } else if constexpr (detail::reads_as_is_v<T, Getter>) {
+            static_assert(!Checked || !valdoran_property_kind::reads_mutably,
+                          VALDORAN_DETAIL_CONST_OWNER);
             return (static_cast<decltype(detail::class_of(Getter))>(my_object)->*Getter)();
-        } else {
-            return get();
+        } else if constexpr (Checked) {
+            return get();  // which refuses a getter that is not const
+        } else {           // a non-const owner's read, over a getter that is not const
+            return static_cast<T>(
+                (static_cast<decltype(detail::class_of(Getter))>(my_object)->*Getter)());
         }
     }
 
@@ -328,5 +359,7 @@ private:
 };
 
 }  // namespace valdoran
+
+#endif  // VALDORAN_DETAIL_CXX17
 
 #endif  // VALDORAN_ACCESSOR_PROPERTIES_HPP

@@ -9,6 +9,9 @@
 /// `o.Name.get()`. Include this header where you hash properties with
 /// Boost; the library itself neither includes it nor depends on Boost.
 
+#include "valdoran/detail/requires_cxx17.hpp"
+#if VALDORAN_DETAIL_CXX17
+
 #include <boost/container_hash/hash.hpp>
 
 #include <cstddef>
@@ -36,5 +39,7 @@ namespace boost {
 using valdoran::hash_value;
 
 }  // namespace boost
+
+#endif  // VALDORAN_DETAIL_CXX17
 
 #endif  // VALDORAN_BOOST_HASH_HPP

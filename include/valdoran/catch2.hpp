@@ -12,6 +12,9 @@
 /// otherwise. The assertions compile without it; the library itself neither
 /// includes it nor depends on Catch2.
 
+#include "valdoran/detail/requires_cxx17.hpp"
+#if VALDORAN_DETAIL_CXX17
+
 #include <catch2/catch.hpp>
 
 #include <string>
@@ -30,5 +33,7 @@ struct StringMaker<P, std::enable_if_t<valdoran::detail::is_readable_property_v<
 };
 
 }  // namespace Catch
+
+#endif  // VALDORAN_DETAIL_CXX17
 
 #endif  // VALDORAN_CATCH2_HPP

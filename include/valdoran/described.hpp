@@ -19,6 +19,9 @@
 /// copyable: it declares only member functions, a member type and a
 /// friend. A unit that does not include this header pays nothing for it.
 
+#include "valdoran/detail/requires_cxx17.hpp"
+#if VALDORAN_DETAIL_CXX17
+
 #include <cstddef>
 #include <string_view>
 #include <type_traits>
@@ -176,7 +179,7 @@ access_status set_refusable(P& property, V&& value) {
 template <typename Owner, typename V>
 access_status write(Owner& owner, std::string_view name, V&& value) {
     static_assert(is_described_v<Owner>, VALDORAN_DETAIL_NOT_DESCRIBED);
-    static_assert(!std::is_const_v<Owner>, VALDORAN_DETAIL_CONST_OWNER);
+    static_assert(!std::is_const_v<Owner>, VALDORAN_DETAIL_CONST_OWNER_WRITE);
     return detail::description::at(
         owner, name, access_status::unknown_name, [&value](auto& property) {
             using T = detail::plain_value_t<detail::remove_cvref_t<decltype(property)>>;
@@ -194,5 +197,7 @@ access_status write(Owner& owner, std::string_view name, V&& value) {
 }
 
 }  // namespace valdoran
+
+#endif  // VALDORAN_DETAIL_CXX17
 
 #endif  // VALDORAN_DESCRIBED_HPP

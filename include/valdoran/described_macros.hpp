@@ -8,6 +8,9 @@
 /// from `import valdoran;` includes this header beside the import, as no
 /// macro leaves a module.
 
+#include "valdoran/detail/requires_cxx17.hpp"
+#if VALDORAN_DETAIL_CXX17
+
 #include <type_traits>
 
 /// \cond
@@ -56,5 +59,7 @@
     }                                                                                              \
     static_assert(true)
 // NOLINTEND(cppcoreguidelines-macro-usage,bugprone-macro-parentheses)
+
+#endif  // VALDORAN_DETAIL_CXX17
 
 #endif  // VALDORAN_DESCRIBED_MACROS_HPP

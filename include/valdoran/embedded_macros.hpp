@@ -8,9 +8,13 @@
 /// `import valdoran;` includes this header beside the import, as no macro
 /// leaves a module.
 
+#include "valdoran/detail/requires_cxx17.hpp"
+#if VALDORAN_DETAIL_CXX17
+
 #include <cstddef>
 
 #include "valdoran/detail/hints.hpp"
+#include "valdoran/detail/owner_copies.hpp"
 
 // NOLINTBEGIN(cppcoreguidelines-macro-usage,bugprone-macro-parentheses,bugprone-reserved-identifier):
 // a declaration that names its own member can only be a macro.
@@ -24,12 +28,24 @@
 /// constant expression (the Windows one is a `reinterpret_cast`).
 #define VALDORAN_PLACE(Owner, Name)                                                                \
     struct valdoran_place_##Name {                                                                 \
+        VALDORAN_DETAIL_SETTLE_OWNER_COPIES(Owner)                                                 \
         VALDORAN_DETAIL_OFFSETOF_WARNING_OFF                                                       \
         static constexpr std::size_t offset() noexcept { return __builtin_offsetof(Owner, Name); } \
         VALDORAN_DETAIL_OFFSETOF_WARNING_ON                                                        \
     }
 
 /// \cond
+// A type nothing uses, whose default member initializer settles the owner's
+// copies where g++ parses the owner's initializers (detail/owner_copies.hpp).
+#if VALDORAN_DETAIL_SETTLES_OWNER_COPIES
+#define VALDORAN_DETAIL_SETTLE_OWNER_COPIES(Owner)                       \
+    struct settled {                                                     \
+        bool copies = ::valdoran::detail::owner_copies_settled_v<Owner>; \
+    };
+#else
+#define VALDORAN_DETAIL_SETTLE_OWNER_COPIES(Owner)
+#endif
+
 #if defined(__GNUC__) || defined(__clang__)
 #define VALDORAN_DETAIL_OFFSETOF_WARNING_OFF \
     _Pragma("GCC diagnostic push") _Pragma("GCC diagnostic ignored \"-Winvalid-offsetof\"")
@@ -73,5 +89,7 @@
         valdoran_place_##Name>                                                                     \
         Name {}
 // NOLINTEND(cppcoreguidelines-macro-usage,bugprone-macro-parentheses,bugprone-reserved-identifier)
+
+#endif  // VALDORAN_DETAIL_CXX17
 
 #endif  // VALDORAN_EMBEDDED_MACROS_HPP

@@ -2,6 +2,9 @@
 #ifndef VALDORAN_EMBEDDED_PROPERTIES_HPP
 #define VALDORAN_EMBEDDED_PROPERTIES_HPP
 
+#include "valdoran/detail/requires_cxx17.hpp"
+#if VALDORAN_DETAIL_CXX17
+
 #include <cstddef>
 #include <type_traits>
 
@@ -9,6 +12,7 @@
 #include "valdoran/detail/binary_operators.hpp"
 #include "valdoran/detail/compound_operators.hpp"
 #include "valdoran/detail/hints.hpp"
+#include "valdoran/detail/owner_copies.hpp"
 #include "valdoran/detail/property_kind.hpp"
 #include "valdoran/detail/readable.hpp"
 #include "valdoran/detail/stream_extraction.hpp"
@@ -86,18 +90,22 @@ public:
     /// The type of the value the property stands for.
     using value_type = T;
     /// What the property can do, for the library's operators.
-    using valdoran_property_kind = detail::read_only_kind;
+    using valdoran_property_kind =
+        detail::reading_kind_t<detail::read_only_kind, detail::mutable_read_only_kind,
+                               decltype(Getter)>;
 
     /// A member of its owner, which it finds from its own address.
     EmbeddedROProperty() = default;
 
     /// Returns the getter's result on the owner.
     [[nodiscard]] VALDORAN_INLINE T get() const {
+        static_assert(!valdoran_property_kind::reads_mutably, VALDORAN_DETAIL_CONST_OWNER);
         return (static_cast<decltype(detail::class_of(Getter))>(VALDORAN_DETAIL_OWNER)->*Getter)();
     }
 
     /// Reads the property: the same as `get()`. The only implicit conversion.
     VALDORAN_INLINE operator T() const {  // NOLINT(google-explicit-constructor)
+        static_assert(!valdoran_property_kind::reads_mutably, VALDORAN_DETAIL_CONST_OWNER);
         return (static_cast<decltype(detail::class_of(Getter))>(VALDORAN_DETAIL_OWNER)->*Getter)();
     }
 
@@ -124,16 +132,24 @@ private:
     // information, only where an operator reads the property. It calls the
     // getter itself unless the result must be converted to `T`.
     friend struct detail::access;
-    template <int = 0>
-    [[nodiscard]] VALDORAN_INLINE decltype(auto) read() const {
+    template <bool Checked = true>
+    [[nodiscard]] VALDORAN_INLINE typename detail::read_result<T, decltype(Getter)>::type read()
+        const {
         if constexpr (detail::reads_in_place_v<T, Getter>) {
+            static_assert(!Checked || !valdoran_property_kind::reads_mutably,
+                          VALDORAN_DETAIL_CONST_OWNER);
             return static_cast<detail::view_t<T>>((
                 static_cast<decltype(detail::class_of(Getter))>(VALDORAN_DETAIL_OWNER)->*Getter)());
         } else if constexpr (detail::reads_as_is_v<T, Getter>) {
+            static_assert(!Checked || !valdoran_property_kind::reads_mutably,
+                          VALDORAN_DETAIL_CONST_OWNER);
             return (
                 static_cast<decltype(detail::class_of(Getter))>(VALDORAN_DETAIL_OWNER)->*Getter)();
-        } else {
-            return get();
+        } else if constexpr (Checked) {
+            return get();  // which refuses a getter that is not const
+        } else {           // a non-const owner's read, over a getter that is not const
+            return static_cast<T>((
+                static_cast<decltype(detail::class_of(Getter))>(VALDORAN_DETAIL_OWNER)->*Getter)());
         }
     }
 };
@@ -212,7 +228,9 @@ public:
     /// The type of the value the property stands for.
     using value_type = T;
     /// What the property can do, for the library's operators.
-    using valdoran_property_kind = detail::read_write_kind;
+    using valdoran_property_kind =
+        detail::reading_kind_t<detail::read_write_kind, detail::mutable_read_write_kind,
+                               decltype(Getter)>;
 
     /// What `set` and `=` return, as for `RWProperty`.
     using set_result_type = detail::set_result_t<T, Setter>;
@@ -222,6 +240,7 @@ public:
 
     /// Returns the getter's result on the owner.
     [[nodiscard]] VALDORAN_INLINE T get() const {
+        static_assert(!valdoran_property_kind::reads_mutably, VALDORAN_DETAIL_CONST_OWNER);
         return (static_cast<decltype(detail::class_of(Getter))>(VALDORAN_DETAIL_OWNER)->*Getter)();
     }
 
@@ -246,6 +265,7 @@ public:
 
     /// Reads the property: the same as `get()`. The only implicit conversion.
     VALDORAN_INLINE operator T() const {  // NOLINT(google-explicit-constructor)
+        static_assert(!valdoran_property_kind::reads_mutably, VALDORAN_DETAIL_CONST_OWNER);
         return (static_cast<decltype(detail::class_of(Getter))>(VALDORAN_DETAIL_OWNER)->*Getter)();
     }
 
@@ -267,16 +287,24 @@ private:
     // information, only where an operator reads the property. It calls the
     // getter itself unless the result must be converted to `T`.
     friend struct detail::access;
-    template <int = 0>
-    [[nodiscard]] VALDORAN_INLINE decltype(auto) read() const {
+    template <bool Checked = true>
+    [[nodiscard]] VALDORAN_INLINE typename detail::read_result<T, decltype(Getter)>::type read()
+        const {
         if constexpr (detail::reads_in_place_v<T, Getter>) {
+            static_assert(!Checked || !valdoran_property_kind::reads_mutably,
+                          VALDORAN_DETAIL_CONST_OWNER);
             return static_cast<detail::view_t<T>>((
                 static_cast<decltype(detail::class_of(Getter))>(VALDORAN_DETAIL_OWNER)->*Getter)());
         } else if constexpr (detail::reads_as_is_v<T, Getter>) {
+            static_assert(!Checked || !valdoran_property_kind::reads_mutably,
+                          VALDORAN_DETAIL_CONST_OWNER);
             return (
                 static_cast<decltype(detail::class_of(Getter))>(VALDORAN_DETAIL_OWNER)->*Getter)();
-        } else {
-            return get();
+        } else if constexpr (Checked) {
+            return get();  // which refuses a getter that is not const
+        } else {           // a non-const owner's read, over a getter that is not const
+            return static_cast<T>((
+                static_cast<decltype(detail::class_of(Getter))>(VALDORAN_DETAIL_OWNER)->*Getter)());
         }
     }
 };
@@ -284,5 +312,7 @@ private:
 #undef VALDORAN_DETAIL_OWNER
 
 }  // namespace valdoran
+
+#endif  // VALDORAN_DETAIL_CXX17
 
 #endif  // VALDORAN_EMBEDDED_PROPERTIES_HPP

@@ -11,6 +11,9 @@
 /// neither includes it nor depends on {fmt}. With valdoran/show.hpp, it
 /// also formats a shown owner (`fmt::print("{}", valdoran::show(owner))`).
 
+#include "valdoran/detail/requires_cxx17.hpp"
+#if VALDORAN_DETAIL_CXX17
+
 #include <fmt/format.h>
 
 #include <string>
@@ -55,5 +58,7 @@ struct formatter<valdoran::shown<Owner>, char> : formatter<string_view, char> {
 };
 
 }  // namespace fmt
+
+#endif  // VALDORAN_DETAIL_CXX17
 
 #endif  // VALDORAN_FMT_HPP

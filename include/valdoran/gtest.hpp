@@ -19,6 +19,9 @@
 /// GoogleTest's own printing: its value through `<<` (a string unquoted),
 /// or its bytes.
 
+#include "valdoran/detail/requires_cxx17.hpp"
+#if VALDORAN_DETAIL_CXX17
+
 #include <gtest/gtest-printers.h>
 
 #include <cstddef>
@@ -77,5 +80,7 @@ void PrintTo(const indexed_element<Property, N, N>& element, std::ostream* out) 
 }  // namespace detail
 
 }  // namespace valdoran
+
+#endif  // VALDORAN_DETAIL_CXX17
 
 #endif  // VALDORAN_GTEST_HPP

@@ -10,9 +10,14 @@
 // Without it, an accessor that takes indices is refused with a message that
 // names this header.
 
+#include "valdoran/detail/requires_cxx17.hpp"
+#if VALDORAN_DETAIL_CXX17
+
 #include "valdoran/accessor_properties.hpp"
 #include "valdoran/detail/indexed_accessor_properties.hpp"
 #include "valdoran/detail/indexed_embedded_properties.hpp"
 #include "valdoran/embedded_properties.hpp"
+
+#endif  // VALDORAN_DETAIL_CXX17
 
 #endif  // VALDORAN_INDEXED_PROPERTIES_HPP

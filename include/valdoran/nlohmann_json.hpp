@@ -20,6 +20,9 @@
 /// `to_json` or `from_json`, found as nlohmann/json finds it, is used
 /// instead.
 
+#include "valdoran/detail/requires_cxx17.hpp"
+#if VALDORAN_DETAIL_CXX17
+
 #include <nlohmann/json.hpp>
 
 #include <string>
@@ -129,5 +132,7 @@ struct adl_serializer<Owner, std::enable_if_t<valdoran::is_described_v<Owner> &&
 };
 
 }  // namespace nlohmann
+
+#endif  // VALDORAN_DETAIL_CXX17
 
 #endif  // VALDORAN_NLOHMANN_JSON_HPP

@@ -2,6 +2,9 @@
 #ifndef VALDORAN_PROPERTY_HPP
 #define VALDORAN_PROPERTY_HPP
 
+#include "valdoran/detail/requires_cxx17.hpp"
+#if VALDORAN_DETAIL_CXX17
+
 #include <type_traits>
 
 #include "valdoran/detail/binary_operators.hpp"
@@ -36,6 +39,13 @@ using converting_class_t =
 /// assignment) and call neither `get` nor `set`: an override may depend on
 /// members that are not yet assigned. `a.Volume = b.Volume.get();` goes
 /// through `set`.
+// A user's -Wnon-virtual-dtor would flag the class below. Its destructor
+// stays non-virtual on purpose: the dispatch table holds exactly `get`, then
+// `set`, and a property is destroyed as a member, never through a base.
+#if defined(__GNUC__) || defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wnon-virtual-dtor"
+#endif
 template <typename T>
 // NOLINTNEXTLINE(cppcoreguidelines-special-member-functions)
 class Property {
@@ -103,10 +113,19 @@ protected:
     T my_value{};
 
 private:
+    // A template, as every kind's read is.
     friend struct detail::access;
-    [[nodiscard]] T read() const { return get(); }
+    template <bool = true>
+    [[nodiscard]] T read() const {
+        return get();
+    }
 };
+#if defined(__GNUC__) || defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
 
 }  // namespace valdoran
+
+#endif  // VALDORAN_DETAIL_CXX17
 
 #endif  // VALDORAN_PROPERTY_HPP

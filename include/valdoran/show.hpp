@@ -14,6 +14,9 @@
 /// {fmt} with valdoran/fmt.hpp, with the options of a string:
 /// `std::format("{:>40}", valdoran::show(thermostat))`.
 
+#include "valdoran/detail/requires_cxx17.hpp"
+#if VALDORAN_DETAIL_CXX17
+
 #include <iomanip>
 #include <ostream>
 #include <sstream>
@@ -110,5 +113,7 @@ std::string to_string(const shown<Owner>& owner) {
 }
 
 }  // namespace valdoran
+
+#endif  // VALDORAN_DETAIL_CXX17
 
 #endif  // VALDORAN_SHOW_HPP

@@ -14,6 +14,9 @@
 /// and declares nothing. With valdoran/show.hpp, it also formats a shown
 /// owner (`std::format("{}", valdoran::show(owner))`).
 
+#include "valdoran/detail/requires_cxx17.hpp"
+#if VALDORAN_DETAIL_CXX17
+
 #if defined(__has_include) && \
     (__cplusplus >= 202002L || (defined(_MSVC_LANG) && _MSVC_LANG >= 202002L))
 #if __has_include(<version>)
@@ -63,5 +66,7 @@ struct std::formatter<valdoran::shown<Owner>, char> : std::formatter<std::string
     }
 };
 #endif
+
+#endif  // VALDORAN_DETAIL_CXX17
 
 #endif  // VALDORAN_STD_FORMAT_HPP

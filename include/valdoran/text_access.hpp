@@ -16,6 +16,9 @@
 /// Kept apart from valdoran/described.hpp, as it includes the string
 /// streams.
 
+#include "valdoran/detail/requires_cxx17.hpp"
+#if VALDORAN_DETAIL_CXX17
+
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -96,7 +99,7 @@ void print_text(const V& value, std::string& text) {
 template <typename Owner>
 access_status write_text(Owner& owner, std::string_view name, std::string_view text) {
     static_assert(is_described_v<Owner>, VALDORAN_DETAIL_NOT_DESCRIBED);
-    static_assert(!std::is_const_v<Owner>, VALDORAN_DETAIL_CONST_OWNER);
+    static_assert(!std::is_const_v<Owner>, VALDORAN_DETAIL_CONST_OWNER_WRITE);
     return detail::description::at(
         owner, name, access_status::unknown_name, [text](auto& property) {
             using V = detail::plain_value_t<detail::remove_cvref_t<decltype(property)>>;
@@ -135,5 +138,7 @@ access_status read_text(const Owner& owner, std::string_view name, std::string& 
 }
 
 }  // namespace valdoran
+
+#endif  // VALDORAN_DETAIL_CXX17
 
 #endif  // VALDORAN_TEXT_ACCESS_HPP

@@ -1,13 +1,13 @@
 # The adapter headers. Each is tested where its library is found and usable
 # with this build's compiler, flags and standard; VALDORAN_REQUIRE_ADAPTERS
-# turns a missing Catch2, nlohmann/json or Boost into an error. The
+# turns a missing Catch2, doctest, nlohmann/json or Boost into an error. The
 # GoogleTest adapter is tested with the GoogleTest suite.
 #
 # Sets valdoran_adapter_targets: "<header>|<library target>" for each
 # adapter whose library this build can link, for the README's examples.
 
 option(VALDORAN_REQUIRE_ADAPTERS
-    "Fail the configuration when Catch2, nlohmann/json or Boost is not usable" OFF)
+    "Fail the configuration when Catch2, doctest, nlohmann/json or Boost is not usable" OFF)
 
 set(adapters_dir "${CMAKE_CURRENT_SOURCE_DIR}/adapters")
 set(valdoran_adapter_targets "")
@@ -81,6 +81,25 @@ if(VALDORAN_CATCH2_USABLE)
     add_test(NAME adapters.catch2 COMMAND catch2-adapter-test)
     valdoran_add_failure_message_test(adapters.catch2_failure_message catch2-adapter-test
         catch2_failure.expected [failure])
+endif()
+
+# doctest, header-only: its runner is compiled here, once.
+find_package(doctest 2 QUIET CONFIG)
+if(doctest_FOUND)
+    valdoran_check_adapter_library(VALDORAN_DOCTEST_USABLE doctest::doctest
+        "#define DOCTEST_CONFIG_IMPLEMENT_WITH_MAIN\n#include <doctest/doctest.h>")
+endif()
+valdoran_report_adapter(doctest "${VALDORAN_DOCTEST_USABLE}")
+if(VALDORAN_DOCTEST_USABLE)
+    list(APPEND valdoran_adapter_targets "valdoran/doctest.hpp|doctest::doctest")
+    add_library(doctest-main OBJECT ${adapters_dir}/doctest_main.cpp)
+    target_link_libraries(doctest-main PUBLIC doctest::doctest)
+    add_executable(doctest-adapter-test ${adapters_dir}/doctest_test.cpp ${adapters_dir}/owners.hpp)
+    target_link_libraries(doctest-adapter-test PRIVATE
+        valdoran::properties valdoran_strict_warnings doctest-main)
+    add_test(NAME adapters.doctest COMMAND doctest-adapter-test)
+    valdoran_add_failure_message_test(adapters.doctest_failure_message doctest-adapter-test
+        doctest_failure.expected --no-skip "--test-case=*failed comparison*")
 endif()
 
 # nlohmann/json, header-only.

@@ -44,6 +44,8 @@ if(MODE STREQUAL "import")
         "${include_dir}/valdoran/described_macros.hpp"
         DESTINATION "${WORK_DIR}/macros_only/valdoran")
     file(COPY "${include_dir}/valdoran/detail/hints.hpp"
+        "${include_dir}/valdoran/detail/owner_copies.hpp"
+        "${include_dir}/valdoran/detail/requires_cxx17.hpp"
         DESTINATION "${WORK_DIR}/macros_only/valdoran/detail")
     run("the importer" "${CXX}" ${importing} "-I${WORK_DIR}/macros_only" -c "${IMPORTER}"
         -o "${WORK_DIR}/importer.o")

@@ -6,6 +6,7 @@
 #include <type_traits>
 
 #include "valdoran/detail/indexed_shape.hpp"
+#include "valdoran/detail/property_kind.hpp"
 #include "valdoran/detail/type_helpers.hpp"
 
 namespace valdoran::detail {
@@ -213,11 +214,56 @@ VALDORAN_DETAIL_ACCESSOR_FAULTS(const& noexcept)
 #undef VALDORAN_DETAIL_ACCESSOR_FAULTS
 // NOLINTEND(cppcoreguidelines-macro-usage,bugprone-macro-parentheses)
 
+/// Whether a getter of type `Accessor` may be called on a const owner. One
+/// that may not is called only through a non-const owner, as the
+/// hand-written call would be; the kinds refuse the rest.
+template <typename Accessor>
+inline constexpr bool const_getter_v = false;
+
+template <typename Result, typename Class>
+inline constexpr bool const_getter_v<Result (Class::*)() const> = true;
+
+template <typename Result, typename Class>
+inline constexpr bool const_getter_v<Result (Class::*)() const&> = true;
+
+template <typename Result, typename Class>
+inline constexpr bool const_getter_v<Result (Class::*)() const noexcept> = true;
+
+template <typename Result, typename Class>
+inline constexpr bool const_getter_v<Result (Class::*)() const& noexcept> = true;
+
+/// The kind of a readable accessor property over a getter of type `Getter`:
+/// `Kind`, or `Mutable`, which reads mutably, where the getter is not const.
+/// A choice between two, which every property type of a kind shares.
+template <typename Kind, typename Mutable, typename Getter>
+using reading_kind_t = std::conditional_t<const_getter_v<Getter>, Kind, Mutable>;
+
 /// Whether reads can look at the getter's own result rather than a copy:
 /// the getter returns a reference to a `T`.
 template <typename T, auto Getter>
 inline constexpr bool reads_in_place_v = std::is_reference_v<getter_result_t<Getter>>&&
     std::is_same_v<remove_cvref_t<getter_result_t<Getter>>, remove_cvref_t<T>>;
+
+/// What a kind's `read()` gives: the getter's own result, as const, where it
+/// reads in place; a `T` otherwise. Declared rather than deduced, so that
+/// working out what an operator on the property gives does not instantiate
+/// the read, which needs the owner complete: an owner's hidden friend may
+/// compare its embedded properties before their offsets are known. Of the
+/// getter's type, not its value: under the Microsoft ABI a member pointer's
+/// value, named while its class is incomplete, fixes how the class's member
+/// pointers are laid out, which clang 19 then gets wrong for a class with
+/// two polymorphic bases.
+template <
+    typename T, typename Getter, typename Result = typename accessor_shape<Getter>::result,
+    bool = std::is_reference_v<Result>&& std::is_same_v<remove_cvref_t<Result>, remove_cvref_t<T>>>
+struct read_result {
+    using type = T;
+};
+
+template <typename T, typename Getter, typename Result>
+struct read_result<T, Getter, Result, true> {
+    using type = const remove_cvref_t<T>&;
+};
 
 /// Whether a read can hand on the getter's own result, a `T` by value, with
 /// no conversion to make.

@@ -10,13 +10,15 @@
 #include "valdoran/detail/type_helpers.hpp"
 
 // The binary operators of a property, with a value in either order or with
-// another property: the comparisons and the arithmetic, bitwise and shift
-// operators. Each reads every property operand once (the left one first)
-// and applies the value type's own operator, so it exists exactly where that
-// operator does, templates and free functions included: `name + "!"`,
-// `"Dear " + name`, `timeout + 1s`, `name == "x"`. The value operand is
-// forwarded as it came, which keeps `out << property` writing the value to
-// any stream. On a write-only property each is chosen and refuses the read.
+// another property: the comparisons (`<=>` too, from C++20 on) and the
+// arithmetic, bitwise and shift operators. Each reads every property operand
+// once (the left one first) and applies the value type's own operator, so it
+// exists exactly where that operator does, templates and free functions
+// included: `name + "!"`, `"Dear " + name`, `timeout + 1s`, `name == "x"`.
+// The value operand is forwarded as it came, which keeps `out << property`
+// writing the value to any stream. A property operand is taken as const as
+// it comes, so that one of a const owner reads only through a const getter.
+// On a write-only property each is chosen and refuses the read.
 //
 // A value on the left whose class offers the operator as a member for the
 // property itself keeps it: `Catch::Decomposer() <= property` is Catch's
@@ -49,7 +51,8 @@ struct any_operand {};
 
 }  // namespace detail
 
-// NOLINTBEGIN(cppcoreguidelines-macro-usage,bugprone-macro-parentheses): sixteen operators.
+// NOLINTBEGIN(cppcoreguidelines-macro-usage,bugprone-macro-parentheses): sixteen operators, and
+// `<=>` from C++20 on.
 //
 // What an operator gives is worked out in a class template of the two
 // operand types (`name##_result`), not in each operator's own signature:
@@ -76,7 +79,7 @@ struct any_operand {};
             /* A member for the value only is not for the property: the operator below reads. */   \
             if constexpr (has_member_##name##_v<U, const any_operand&> ||                          \
                           !has_member_##name##_v<U, view_t<read_t<P>>>) {                          \
-                return has_member_##name##_v<U, const P&>;                                         \
+                return has_member_##name##_v<U, const remove_cvref_t<P>&>;                         \
             } else {                                                                               \
                 return false;                                                                      \
             }                                                                                      \
@@ -87,18 +90,18 @@ struct any_operand {};
     }                                                                                              \
     template <typename P, typename U, detail::property_and_value_t<P, U> = 0>                      \
     VALDORAN_INLINE typename detail::name##_result<detail::read_t<P>, U>::type operator op(        \
-        const P& property, U&& value) {                                                            \
+        P& property, U&& value) {                                                                  \
         return detail::access::read(property) op static_cast<U&&>(value);                          \
     }                                                                                              \
     template <typename U, typename P, detail::property_and_value_t<P, U> = 0,                      \
               std::enable_if_t<!detail::left_member_wins_##name<U, P>(), int> = 0>                 \
     VALDORAN_INLINE typename detail::name##_result<U, detail::read_t<P>>::type operator op(        \
-        U&& value, const P& property) {                                                            \
+        U&& value, P& property) {                                                                  \
         return static_cast<U&&>(value) op detail::access::read(property);                          \
     }                                                                                              \
     template <typename P, typename Q, detail::two_properties_t<P, Q> = 0>                          \
     VALDORAN_INLINE typename detail::name##_result<detail::read_t<P>, detail::read_t<Q>>::type     \
-    operator op(const P& property, const Q& other) {                                               \
+    operator op(P& property, Q& other) {                                                           \
         auto&& left = detail::access::read(property); /* left first, as written */                 \
         return static_cast<decltype(left)&&>(left) op detail::access::read(other);                 \
     }
@@ -119,6 +122,11 @@ VALDORAN_DETAIL_BINARY(|, bit_or)
 VALDORAN_DETAIL_BINARY(^, bit_xor)
 VALDORAN_DETAIL_BINARY(<<, shift_left)
 VALDORAN_DETAIL_BINARY(>>, shift_right)
+#if defined(__cpp_impl_three_way_comparison) && __cpp_impl_three_way_comparison >= 201907L
+// So that `a.Name <=> b.Name` and an owner's defaulted `<=>` compare the values,
+// of class types too, which no conversion reaches.
+VALDORAN_DETAIL_BINARY(<=>, three_way)
+#endif
 #undef VALDORAN_DETAIL_BINARY
 // NOLINTEND(cppcoreguidelines-macro-usage,bugprone-macro-parentheses)
 

@@ -19,7 +19,7 @@ namespace valdoran::detail {
 // NOLINTBEGIN(cppcoreguidelines-macro-usage): the refusals' text, in one place.
 #define VALDORAN_DETAIL_NOT_DESCRIBED \
     "valdoran: this class has no VALDORAN_DESCRIBE(Class, Name, ...) of its properties"
-#define VALDORAN_DETAIL_CONST_OWNER "valdoran: this owner is const, so it cannot be written"
+#define VALDORAN_DETAIL_CONST_OWNER_WRITE "valdoran: this owner is const, so it cannot be written"
 // NOLINTEND(cppcoreguidelines-macro-usage)
 
 // The names of a description, cut out of the stringized list of its

@@ -415,10 +415,10 @@ template <typename Property, std::size_t K, std::size_t N>
 class indexed_element : public indexed_position<Property, K, N> {
 public:
     /// The element for the next index, `o.Cell[r][c]`.
-    VALDORAN_INLINE indexed_element<Property, K + 1, N>&& operator[](
+    VALDORAN_INLINE const indexed_element<Property, K + 1, N>&& operator[](
         indexed_argument<Property, K + 1, N>&& index VALDORAN_DETAIL_LIFETIMEBOUND) const {
         index.my_prefix = this;
-        return static_cast<indexed_element<Property, K + 1, N>&&>(index);
+        return static_cast<const indexed_element<Property, K + 1, N>&&>(index);
     }
 
     /// Refused: an element lives only in its statement.
@@ -460,6 +460,10 @@ class indexed_element<Property, N, N> : public indexed_position<Property, N, N> 
     // do, so that a debug build runs the accessor alone. Every other element
     // calls them through `invoke`.
     static constexpr bool in_place = N == 1 && !std::is_class_v<typename base::slot::type>;
+    // A const owner reads only through a const getter, as the hand-written
+    // call would.
+    static constexpr bool reads_here =
+        !std::is_const_v<Property> || indexed_shape<decltype(traits::getter)>::const_object;
 
 public:
     /// The type of the value the element stands for.
@@ -510,6 +514,7 @@ public:
     template <typename Kind = typename traits::kind, std::enable_if_t<Kind::readable, int> = 0,
               auto Getter = traits::getter>
     [[nodiscard]] VALDORAN_INLINE T get() const {
+        static_assert(reads_here, VALDORAN_DETAIL_CONST_OWNER);
         if constexpr (in_place) {
             return VALDORAN_DETAIL_ELEMENT_GET;
         } else {
@@ -521,6 +526,7 @@ public:
     template <typename Kind = typename traits::kind, std::enable_if_t<Kind::readable, int> = 0,
               auto Getter = traits::getter>
     VALDORAN_INLINE operator T() const {  // NOLINT(google-explicit-constructor)
+        static_assert(reads_here, VALDORAN_DETAIL_CONST_OWNER);
         if constexpr (in_place) {
             return VALDORAN_DETAIL_ELEMENT_GET;
         } else {
@@ -532,13 +538,13 @@ public:
     /// hand-written call passes it; returns what a read-write setter returns.
     template <typename V = plain, typename = typename element_write<T, V>::type,
               auto Setter = traits::setter>
-    VALDORAN_INLINE set_result_type set(V&& value) && {
+    VALDORAN_INLINE set_result_type set(V&& value) const&& {
         VALDORAN_DETAIL_ELEMENT_WRITE(V, value, return static_cast<set_result_type>)
     }
 
     /// Refused: this element is gone with its statement.
     template <typename V = plain>
-    set_result_type set(V&& /*value*/) & {
+    set_result_type set(V&& /*value*/) const& {
         static_assert(always_false_v<V>, VALDORAN_DETAIL_ELEMENT_NAMED);
         return declval<set_result_type>();
     }
@@ -548,20 +554,20 @@ public:
     template <typename V = plain, typename = typename element_write<T, V>::type,
               auto Setter = traits::setter>
     // NOLINTNEXTLINE(misc-unconventional-assign-operator,cppcoreguidelines-c-copy-assignment-signature)
-    VALDORAN_INLINE auto operator=(V&& value) && -> std::conditional_t<
-        traits::kind::readable, set_result_type, indexed_element&&> {
+    VALDORAN_INLINE auto operator=(V&& value) const&& -> std::conditional_t<
+        traits::kind::readable, set_result_type, const indexed_element&&> {
         if constexpr (traits::kind::readable) {
             VALDORAN_DETAIL_ELEMENT_WRITE(V, value, return static_cast<set_result_type>)
         } else {
             VALDORAN_DETAIL_ELEMENT_WRITE(V, value, (void))
-            return static_cast<indexed_element&&>(*this);
+            return static_cast<const indexed_element&&>(*this);
         }
     }
 
     /// Refused: this element is gone with its statement.
     template <typename V = plain>
     // NOLINTNEXTLINE(misc-unconventional-assign-operator,cppcoreguidelines-c-copy-assignment-signature)
-    void operator=(V&& /*value*/) & {
+    void operator=(V&& /*value*/) const& {
         static_assert(always_false_v<V>, VALDORAN_DETAIL_ELEMENT_NAMED);
     }
 
@@ -607,7 +613,7 @@ public:
     /** `e compound v`: one get, then one set of the result; returns what set did. */           \
     template <typename U = plain, typename P = indexed_element, auto Getter = traits::getter,   \
               auto Setter = traits::setter>                                                     \
-    VALDORAN_INLINE auto operator compound(U&& operand)&&->std::enable_if_t<                    \
+    VALDORAN_INLINE auto operator compound(U&& operand) const&&->std::enable_if_t<              \
         std::is_void_v<decltype(void(declval<plain&>() compound declval<operand_t<U>>()))>,     \
         set_result_of_t<P>> {                                                                   \
         if constexpr (!reads_and_writes<P>()) {                                                 \
@@ -647,7 +653,7 @@ public:
     /** Prefix: one get, the step, one set; returns what set returned. */                        \
     template <typename P = indexed_element, auto Getter = traits::getter,                        \
               auto Setter = traits::setter>                                                      \
-    VALDORAN_INLINE auto operator step()&&->std::enable_if_t<                                    \
+    VALDORAN_INLINE auto operator step() const&&->std::enable_if_t<                              \
         std::is_void_v<decltype(void(step declval<plain_value_t<P>&>()))>, set_result_of_t<P>> { \
         if constexpr (!reads_and_writes<P>()) {                                                  \
             return;                                                                              \
@@ -661,7 +667,7 @@ public:
     /** Postfix: as prefix, but returns the value read. */                                       \
     template <typename P = indexed_element, auto Getter = traits::getter,                        \
               auto Setter = traits::setter>                                                      \
-    VALDORAN_INLINE auto operator step(int)&&->std::enable_if_t<                                 \
+    VALDORAN_INLINE auto operator step(int) const&&->std::enable_if_t<                           \
         std::is_void_v<decltype(void(step declval<plain_value_t<P>&>()))>, plain> {              \
         if constexpr (!reads_and_writes<P>()) {                                                  \
             return declval<plain>();                                                             \
@@ -690,9 +696,10 @@ protected:
 
 private:
     template <typename Stream, typename P, std::size_t M>
-    friend Stream&& operator>>(Stream&& in, indexed_element<P, M, M>&& element);
+    friend Stream&& operator>>(Stream&& in, const indexed_element<P, M, M>&& element);
     template <typename P, std::size_t M>
-    friend void swap(indexed_element<P, M, M>&& first, indexed_element<P, M, M>&& second);
+    friend void swap(const indexed_element<P, M, M>&& first,
+                     const indexed_element<P, M, M>&& second);
 
     [[nodiscard]] VALDORAN_INLINE T read_value() const {
         return this->template invoke<traits::getter, false>();
@@ -719,6 +726,7 @@ private:
     friend struct access;
     template <int = 0, auto Getter = traits::getter>
     [[nodiscard]] VALDORAN_INLINE decltype(auto) read() const {
+        static_assert(reads_here, VALDORAN_DETAIL_CONST_OWNER);
         using result = typename indexed_shape<decltype(traits::getter)>::result;
         if constexpr (std::is_reference_v<result> &&
                       std::is_same_v<remove_cvref_t<result>, plain>) {
@@ -803,17 +811,17 @@ template <typename Self, std::size_t N>
 class indexed_subscript {
 public:
     /// The element of index `index`.
-    VALDORAN_INLINE indexed_element<Self, 1, N>&& operator[](
+    VALDORAN_INLINE const indexed_element<Self, 1, N>&& operator[](
         indexed_argument<Self, 1, N>&& index VALDORAN_DETAIL_LIFETIMEBOUND) {
         VALDORAN_DETAIL_SUBSCRIPT_OWNER(index.my_prefix)
-        return static_cast<indexed_element<Self, 1, N>&&>(index);
+        return static_cast<const indexed_element<Self, 1, N>&&>(index);
     }
 
     /// The element of index `index` of a const owner, which reads only.
-    VALDORAN_INLINE indexed_element<const Self, 1, N>&& operator[](
+    VALDORAN_INLINE const indexed_element<const Self, 1, N>&& operator[](
         indexed_argument<const Self, 1, N>&& index VALDORAN_DETAIL_LIFETIMEBOUND) const {
         VALDORAN_DETAIL_SUBSCRIPT_OWNER(index.my_prefix)
-        return static_cast<indexed_element<const Self, 1, N>&&>(index);
+        return static_cast<const indexed_element<const Self, 1, N>&&>(index);
     }
 };
 
@@ -840,19 +848,19 @@ public:
     using indexed_subscript<Self, N>::operator[];
 
     /// The element of the indices `index...`.
-    VALDORAN_INLINE indexed_element<Self, N, N>&& operator[](
+    VALDORAN_INLINE const indexed_element<Self, N, N>&& operator[](
         indexed_argument<Self, K, N>&&... index VALDORAN_DETAIL_LIFETIMEBOUND) {
         typename Self::valdoran_indexed::owner_type* owner = nullptr;
         VALDORAN_DETAIL_SUBSCRIPT_OWNER(owner)
-        return static_cast<indexed_element<Self, N, N>&&>(link(owner, index...));
+        return static_cast<const indexed_element<Self, N, N>&&>(link(owner, index...));
     }
 
     /// The element of the indices `index...` of a const owner.
-    VALDORAN_INLINE indexed_element<const Self, N, N>&& operator[](
+    VALDORAN_INLINE const indexed_element<const Self, N, N>&& operator[](
         indexed_argument<const Self, K, N>&&... index VALDORAN_DETAIL_LIFETIMEBOUND) const {
         typename Self::valdoran_indexed::owner_type* owner = nullptr;
         VALDORAN_DETAIL_SUBSCRIPT_OWNER(owner)
-        return static_cast<indexed_element<const Self, N, N>&&>(link(owner, index...));
+        return static_cast<const indexed_element<const Self, N, N>&&>(link(owner, index...));
     }
 };
 #endif
@@ -861,7 +869,7 @@ public:
 /// Reads a value from `in` into an element: one read of a `T` from the
 /// stream, then one `set` if it succeeded, as for the other kinds.
 template <typename Stream, typename P, std::size_t N>
-Stream&& operator>>(Stream&& in, indexed_element<P, N, N>&& element) {
+Stream&& operator>>(Stream&& in, const indexed_element<P, N, N>&& element) {
     using value_type = remove_cvref_t<typename indexed_element<P, N, N>::value_type>;
     value_type value{};
     if (in >> value) {
@@ -873,7 +881,7 @@ Stream&& operator>>(Stream&& in, indexed_element<P, N, N>&& element) {
 /// Swaps the values of two elements of one read-write indexed property:
 /// one get and one set of each, as `swap` of two properties does.
 template <typename P, std::size_t N>
-void swap(indexed_element<P, N, N>&& first, indexed_element<P, N, N>&& second) {
+void swap(const indexed_element<P, N, N>&& first, const indexed_element<P, N, N>&& second) {
     using value_type = remove_cvref_t<typename indexed_element<P, N, N>::value_type>;
     value_type first_value = first.read_value();
     value_type second_value = second.read_value();

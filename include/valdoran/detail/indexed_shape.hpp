@@ -35,6 +35,7 @@ using type_at_t = typename type_at<K, List>::type;
 template <typename Accessor>
 struct indexed_shape {
     static constexpr std::size_t parameters = 0;  // no parameters, or no member function
+    static constexpr bool const_object = false;
 };
 
 // An accessor named by a constant, `decltype(traits::getter)`.
@@ -43,18 +44,20 @@ struct indexed_shape<const Accessor> : indexed_shape<Accessor> {};
 
 // NOLINTBEGIN(cppcoreguidelines-macro-usage,bugprone-macro-parentheses): one shape per
 // qualification; noexcept is deduced.
-#define VALDORAN_DETAIL_INDEXED_SHAPE(qualifiers)                                         \
+#define VALDORAN_DETAIL_INDEXED_SHAPE(qualifiers, is_const)                               \
     template <typename Result, typename Class, typename... Parameters, bool NoThrow>      \
     struct indexed_shape<Result (Class::*)(Parameters...) qualifiers noexcept(NoThrow)> { \
         static constexpr std::size_t parameters = sizeof...(Parameters);                  \
+        /* Whether a const owner may call it. */                                          \
+        static constexpr bool const_object = is_const;                                    \
         using result = Result;                                                            \
         using list = type_list<Parameters...>;                                            \
     };
 
-VALDORAN_DETAIL_INDEXED_SHAPE()
-VALDORAN_DETAIL_INDEXED_SHAPE(const)
-VALDORAN_DETAIL_INDEXED_SHAPE(&)
-VALDORAN_DETAIL_INDEXED_SHAPE(const&)
+VALDORAN_DETAIL_INDEXED_SHAPE(, false)
+VALDORAN_DETAIL_INDEXED_SHAPE(const, true)
+VALDORAN_DETAIL_INDEXED_SHAPE(&, false)
+VALDORAN_DETAIL_INDEXED_SHAPE(const&, true)
 #undef VALDORAN_DETAIL_INDEXED_SHAPE
 // NOLINTEND(cppcoreguidelines-macro-usage,bugprone-macro-parentheses)
 

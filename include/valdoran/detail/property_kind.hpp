@@ -15,18 +15,23 @@ namespace valdoran::detail {
 // A member type rather than a common empty base class: two empty members
 // whose base classes are of one type cannot share an address, so such a base
 // would give every zero-storage property a byte of its owner.
-template <bool Readable, bool Writable, bool Accessor>
+template <bool Readable, bool Writable, bool Accessor, bool ReadsMutably = false>
 struct property_kind {
     static constexpr bool readable = Readable;
     static constexpr bool writable = Writable;
     // An accessor property calls its owner's accessors; a value property
     // keeps its own value.
     static constexpr bool accessor = Accessor;
+    // It reads through a getter that is not const, which only a non-const
+    // property, one of a non-const owner, may call.
+    static constexpr bool reads_mutably = ReadsMutably;
 };
 
 using read_only_kind = property_kind<true, false, true>;
 using write_only_kind = property_kind<false, true, true>;
 using read_write_kind = property_kind<true, true, true>;
+using mutable_read_only_kind = property_kind<true, false, true, true>;
+using mutable_read_write_kind = property_kind<true, true, true, true>;
 using value_kind = property_kind<true, true, false>;
 
 struct not_a_property : property_kind<false, false, false> {};
@@ -61,7 +66,8 @@ using plain_value_t = remove_cvref_t<typename P::value_type>;
 /// A property that calls a getter and a setter: assigned, swapped and
 /// copied through its accessors.
 template <typename P>
-inline constexpr bool is_read_write_accessor_v = std::is_same_v<kind_of_t<P>, read_write_kind>;
+inline constexpr bool is_read_write_accessor_v =
+    kind_of_t<P>::readable&& kind_of_t<P>::writable&& kind_of_t<P>::accessor;
 
 }  // namespace valdoran::detail
 

@@ -4,6 +4,7 @@
 
 #include <type_traits>
 
+#include "valdoran/detail/copy_guard.hpp"
 #include "valdoran/detail/hints.hpp"
 #include "valdoran/detail/property_kind.hpp"
 #include "valdoran/detail/type_helpers.hpp"
@@ -13,16 +14,23 @@ namespace valdoran::detail {
 // NOLINTBEGIN(cppcoreguidelines-macro-usage): the refusals' text, in one place.
 #define VALDORAN_DETAIL_WRITE_ONLY "valdoran: this property is write-only, so it cannot be read"
 #define VALDORAN_DETAIL_READ_ONLY "valdoran: this property is read-only, so it cannot be written"
+#define VALDORAN_DETAIL_CONST_OWNER                                                       \
+    "valdoran: this property is const, as its owner is, and its getter is not: make the " \
+    "getter const, or read it through a non-const owner"
 // NOLINTEND(cppcoreguidelines-macro-usage)
 
 // The read that the operators use: the getter's own result where it is a
 // reference to the value (so nothing is copied), a `T` otherwise. Each kind
 // keeps its `read()` private and lets this one struct in. Reading a
-// write-only property is refused here, with one short message.
+// write-only property is refused here, with one short message. The
+// property comes as const as it is where it is used, which is as const as
+// its owner: a const one reads only through a const getter.
 struct access {
     template <typename P>
-    VALDORAN_INLINE static constexpr decltype(auto) read(const P& property) {
-        if constexpr (is_readable_property_v<P>) {
+    VALDORAN_INLINE static constexpr decltype(auto) read(P& property) {
+        if constexpr (!std::is_const_v<P> && kind_of_t<P>::reads_mutably) {
+            return static_cast<const P&>(property).template read<false>();
+        } else if constexpr (is_readable_property_v<P>) {
             return property.read();
         } else {
             static_assert(always_false_v<P>, VALDORAN_DETAIL_WRITE_ONLY);
@@ -32,10 +40,12 @@ struct access {
 };
 
 /// What a read of `P` gives; for a write-only property, the value type, so
-/// that an operator on it is chosen and refuses it with its message.
+/// that an operator on it is chosen and refuses it with its message. Worked
+/// out on a non-const `P`, which every readable kind can read: a const one
+/// over a getter that is not const reads the same, where it is refused.
 template <typename P, bool = is_readable_property_v<P>>
 struct read_type {
-    using type = decltype(access::read(declval<const P&>()));
+    using type = decltype(access::read(declval<P&>()));
 };
 
 template <typename P>
@@ -61,12 +71,15 @@ using out_of_t = std::conditional_t<!std::is_reference_v<Read> && std::is_class_
 /// it keeps the value read once alive until the end of the expression.
 template <typename V>
 struct arrow_view {
-    V my_value;
+    shown_copy_t<V> my_value;
 
     /// The value read, as const: a member call that would modify the copy
     /// (`names->push_back(x)`) is refused, where a compiler-supported
-    /// property would silently lose the write.
-    VALDORAN_INLINE const V* operator->() const noexcept { return __builtin_addressof(my_value); }
+    /// property would silently lose the write; so is one that would return
+    /// a view into it (`names->begin()`, see copy_guard).
+    VALDORAN_INLINE const shown_copy_t<V>* operator->() const noexcept {
+        return __builtin_addressof(my_value);
+    }
 };
 
 template <typename Read, typename V = remove_cvref_t<Read>>
@@ -80,9 +93,9 @@ using arrow_enabled_t = std::enable_if_t<std::is_pointer_v<V> || std::is_class_v
 /// `property->`: `get()->` for a raw pointer, and otherwise a read-only
 /// view of the value read once.
 template <typename P>
-VALDORAN_INLINE arrow_t<read_t<P>> arrow(const P& property) {
+VALDORAN_INLINE arrow_t<read_t<P>> arrow(P& property) {
     if constexpr (std::is_pointer_v<remove_cvref_t<read_t<P>>> || !std::is_reference_v<read_t<P>>) {
-        return {access::read(property)};
+        return {access::read(property)};  // into the guard's base, where the view has one
     } else {
         return __builtin_addressof(access::read(property));
     }
@@ -95,7 +108,7 @@ using subscript_t =
 /// `property[index]`: an lvalue through a raw pointer, a copy where the value
 /// read is a copy.
 template <typename P, typename Index>
-VALDORAN_INLINE subscript_t<read_t<P>, Index&&> subscript(const P& property, Index&& index) {
+VALDORAN_INLINE subscript_t<read_t<P>, Index&&> subscript(P& property, Index&& index) {
     view_t<read_t<P>> value = access::read(property);
     // The index converts as it would in the caller's own `value[index]`,
     // where a constant index does not warn; here it is always a variable.
@@ -136,6 +149,46 @@ struct explicit_conversion<
     using type = U;
 };
 
+// What a non-const owner's read over a getter that is not const converts to
+// implicitly, as the const owner's `operator T` would: `T`, and from a value
+// of no class type, every other type of no class type it converts to.
+template <typename T, typename U, typename V = remove_cvref_t<T>>
+inline constexpr bool converts_as_read_v = std::is_same_v<V, std::remove_cv_t<U>> ||
+                                           (!std::is_class_v<V> && !std::is_class_v<U> &&
+                                            std::is_convertible_v<V, U>);
+
+// What the non-const members below are declared with, as those above are:
+// each has a `type` only where the member exists. `mutable_read` is of the
+// kind alone, of which there are few: it is worked out once for them all.
+template <typename Kind, bool = Kind::reads_mutably>
+struct mutable_read {};
+
+template <typename Kind>
+struct mutable_read<Kind, true> {
+    using type = int;
+};
+
+template <typename P, typename U, typename = void>
+struct mutable_conversion {};
+
+template <typename P, typename U>
+struct mutable_conversion<P, U,
+                          std::enable_if_t<kind_of_t<P>::reads_mutably &&
+                                           converts_as_read_v<typename P::value_type, U>>> {
+    using type = int;
+};
+
+template <typename P, typename U, typename = void>
+struct mutable_explicit_conversion {};
+
+template <typename P, typename U>
+struct mutable_explicit_conversion<
+    P, U,
+    std::enable_if_t<kind_of_t<P>::reads_mutably && !converts_as_read_v<typename P::value_type, U>,
+                     std::void_t<typename explicit_conversion<P, U>::type>>> {
+    using type = int;
+};
+
 template <typename P, typename = void>
 struct arrow_of {};
 
@@ -160,6 +213,14 @@ struct element_of<P, Index, std::void_t<subscript_t<read_t<P>, Index&&>>> {
 // class, which would give a zero-storage property a byte and every property
 // type a second long name in the debug information.
 //
+// Over a getter that is not const (its kind `reads_mutably`), the const
+// members refuse to read, as a const property is one of a const owner, on
+// which the hand-written call would not compile. Non-const owners read
+// through the non-const members below, which exist only then, so that no
+// other property type uses them; they, and `access::read`, read through the
+// kind's unchecked `read<false>()`. Their condition names only `P`, so that
+// declaring a property type works out nothing of it.
+//
 // NOLINTBEGIN(cppcoreguidelines-macro-usage,bugprone-macro-parentheses)
 #define VALDORAN_DETAIL_READ_MEMBERS(Self)                                                        \
     /* Converts the value read to `U` where `static_cast<U>` converts the value itself: */        \
@@ -181,6 +242,37 @@ struct element_of<P, Index, std::void_t<subscript_t<read_t<P>, Index&&>>> {
     template <typename Index, typename P = Self,                                                  \
               typename Element = typename ::valdoran::detail::element_of<P, Index>::type>         \
     VALDORAN_INLINE Element operator[](Index&& index) const {                                     \
+        return ::valdoran::detail::subscript(*this, static_cast<Index&&>(index));                 \
+    }                                                                                             \
+    /* Over a getter that is not const: `get()` of a non-const owner. */                          \
+    template <typename Kind = valdoran_property_kind,                                             \
+              typename = typename ::valdoran::detail::mutable_read<Kind>::type>                   \
+    [[nodiscard]] VALDORAN_INLINE value_type get() {                                              \
+        return static_cast<const Self&>(*this).template read<false>();                            \
+    }                                                                                             \
+    /* Over a getter that is not const: a non-const owner's conversion to `T`, and from */        \
+    /* a number, pointer or enumeration to what that converts to, as `operator T` gives. */       \
+    template <typename U, typename P = Self,                                                      \
+              typename ::valdoran::detail::mutable_conversion<P, U>::type = 0>                    \
+    VALDORAN_INLINE operator U() { /* NOLINT(google-explicit-constructor) */                      \
+        return static_cast<U>(static_cast<const P&>(*this).template read<false>());               \
+    }                                                                                             \
+    /* Over a getter that is not const: a non-const owner's other explicit conversions. */        \
+    template <typename U, typename P = Self,                                                      \
+              typename ::valdoran::detail::mutable_explicit_conversion<P, U>::type = 0>           \
+    VALDORAN_INLINE explicit operator U() {                                                       \
+        return static_cast<U>(::valdoran::detail::access::read(*this));                           \
+    }                                                                                             \
+    /* Over a getter that is not const: `->` and `[]` of a non-const owner, which exist */        \
+    /* where the const ones do. */                                                                \
+    template <typename Kind = valdoran_property_kind,                                             \
+              typename = typename ::valdoran::detail::mutable_read<Kind>::type>                   \
+    VALDORAN_INLINE decltype(auto) operator->() {                                                 \
+        return ::valdoran::detail::arrow(*this);                                                  \
+    }                                                                                             \
+    template <typename Index, typename Kind = valdoran_property_kind,                             \
+              typename = typename ::valdoran::detail::mutable_read<Kind>::type>                   \
+    VALDORAN_INLINE decltype(auto) operator[](Index&& index) {                                    \
         return ::valdoran::detail::subscript(*this, static_cast<Index&&>(index));                 \
     }
 // NOLINTEND(cppcoreguidelines-macro-usage,bugprone-macro-parentheses)

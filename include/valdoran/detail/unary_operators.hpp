@@ -11,8 +11,9 @@
 
 // The unary operators of a property, a class type's member ones included:
 // each reads the property once and applies the value's operator. Declared
-// once for all kinds, as the binary operators are; on a write-only property
-// each is chosen and refuses the read.
+// once for all kinds, as the binary operators are, and like them take the
+// property as const as it comes; on a write-only property each is chosen and
+// refuses the read.
 
 namespace valdoran {
 namespace detail {
@@ -37,7 +38,7 @@ using property_t = std::enable_if_t<is_property_v<P>, int>;
     }                                                                                    \
     template <typename P, detail::property_t<P> = 0>                                     \
     VALDORAN_INLINE typename detail::name##_result<detail::read_t<P>>::type operator op( \
-        const P& property) {                                                             \
+        P& property) {                                                                   \
         return op detail::access::read(property);                                        \
     }
 
@@ -52,7 +53,7 @@ VALDORAN_DETAIL_UNARY(~, bit_not)
 /// writes the pointee), and from a value read by copy (an optional, a smart
 /// pointer, an iterator) a copy, as a reference into it would dangle.
 template <typename P, detail::property_t<P> = 0>
-VALDORAN_INLINE auto operator*(const P& property)
+VALDORAN_INLINE auto operator*(P& property)
     -> detail::out_of_t<detail::read_t<P>,
                         decltype(*detail::declval<detail::view_t<detail::read_t<P>>>())> {
     detail::view_t<detail::read_t<P>> value = detail::access::read(property);
