@@ -79,7 +79,7 @@ struct any_operand {};
             /* A member for the value only is not for the property: the operator below reads. */   \
             if constexpr (has_member_##name##_v<U, const any_operand&> ||                          \
                           !has_member_##name##_v<U, view_t<read_t<P>>>) {                          \
-                return has_member_##name##_v<U, const remove_cvref_t<P>&>;                         \
+                return has_member_##name##_v<U, const P&>;                                         \
             } else {                                                                               \
                 return false;                                                                      \
             }                                                                                      \
