@@ -20,15 +20,7 @@
 #include <type_traits>
 
 #include "valdoran/detail/property_kind.hpp"
-
-// Declared as valdoran/show.hpp declares them, so that this header needs
-// it only where a shown owner is formatted.
-namespace valdoran {
-template <typename Owner>
-class shown;
-template <typename Owner>
-std::string to_string(const shown<Owner>& owner);
-}  // namespace valdoran
+#include "valdoran/detail/shown_declarations.hpp"
 
 namespace fmt {
 

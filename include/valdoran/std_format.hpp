@@ -31,15 +31,7 @@
 #include <string_view>
 
 #include "valdoran/detail/property_kind.hpp"
-
-// Declared as valdoran/show.hpp declares them, so that this header needs
-// it only where a shown owner is formatted.
-namespace valdoran {
-template <typename Owner>
-class shown;
-template <typename Owner>
-std::string to_string(const shown<Owner>& owner);
-}  // namespace valdoran
+#include "valdoran/detail/shown_declarations.hpp"
 
 /// Formats a readable property as its value: `std::format("{:>8}", o.Count)`
 /// is `std::format("{:>8}", o.Count.get())`.
