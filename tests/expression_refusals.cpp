@@ -147,6 +147,10 @@ int main() {
     view.BodyA->set_awake(false);  // view.body() does not compile either
 #elif defined(REFUSE_CONST_OWNER_GET)
     (void)view.Name.get();
+#elif defined(REFUSE_CONST_OWNER_READ_ONLY_GET)
+    (void)view.BodyA.get();
+#elif defined(REFUSE_EMBEDDED_CONST_OWNER_READ_ONLY_GET)
+    (void)view.EmbeddedBodyA.get();
 #elif defined(REFUSE_CONST_OWNER_CONVERSION)
     const std::string name = view.Name;
     (void)name;
