@@ -158,6 +158,10 @@ public:
     VALDORAN_RW(LegacyGetters, EmbeddedLevel, level, set_level);
     VALDORAN_RO(LegacyGetters, EmbeddedName, name);
     VALDORAN_RO(LegacyGetters, EmbeddedCell, cell);
+    // Each read converts the getter's int.
+    valdoran::ROProperty<long, LegacyGetters, &LegacyGetters::level> Wide{this};
+    valdoran::RWProperty<long, LegacyGetters, &LegacyGetters::level, &LegacyGetters::set_level>
+        WideLevel{this};
 };
 
 template <auto LevelOf, auto NameOf, auto CellOf>
@@ -211,6 +215,17 @@ TEST(AccessorShapes, GettersThatAreNotConstReadThroughANonConstOwner) {
     swap(first.Level, second.Level);
     EXPECT_EQ(first.my_level, 7);
     EXPECT_EQ(second.my_level, 4);
+}
+
+TEST(AccessorShapes, GettersThatAreNotConstReadAndConvertThroughANonConstOwner) {
+    LegacyGetters owner;
+    owner.my_level = 5;
+    const bool compared =
+        owner.Wide == 5L && 5L == owner.WideLevel && owner.Wide == owner.WideLevel;
+    EXPECT_TRUE(compared);
+    const long sum = owner.Wide + owner.WideLevel;
+    EXPECT_EQ(sum, 10L);
+    EXPECT_EQ(-owner.WideLevel, -5L);
 }
 
 }  // namespace

@@ -178,6 +178,7 @@ class Distant {
     [[nodiscard]] std::string copied() const { return my_text; }
     [[nodiscard]] const std::string& in_place() const { return my_text; }
     std::string copied_mutably() { return my_text; }
+    const char* text_mutably() { return my_text.c_str(); }
     void put(const std::string& value) { my_text = value; }
 
 public:
@@ -204,6 +205,15 @@ public:
     valdoran::EmbeddedRWProperty<std::string, Distant, &Distant::copied_mutably, &Distant::put,
                                  valdoran_place_Mutably>
         Mutably;
+    // Each read converts the getter's `const char*`.
+    VALDORAN_PLACE(Distant, Converted);
+    valdoran::EmbeddedROProperty<std::string, Distant, &Distant::text_mutably,
+                                 valdoran_place_Converted>
+        Converted;
+    VALDORAN_PLACE(Distant, BothConverted);
+    valdoran::EmbeddedRWProperty<std::string, Distant, &Distant::text_mutably, &Distant::put,
+                                 valdoran_place_BothConverted>
+        BothConverted;
 };
 
 template <typename Property>
@@ -235,6 +245,8 @@ TEST(EmbeddedProperty, EveryReadOfAPropertyAtAnOffsetReachesItsOwner) {
     EXPECT_EQ(read_every_way(distant.BothInPlace), expected);
     EXPECT_EQ(read_every_way(distant.ReadMutably), expected) << "a getter that is not const";
     EXPECT_EQ(read_every_way(distant.Mutably), expected);
+    EXPECT_EQ(read_every_way(distant.Converted), expected);
+    EXPECT_EQ(read_every_way(distant.BothConverted), expected);
     EXPECT_EQ(static_cast<std::string_view>(distant.InPlace).data(), distant.my_text.data());
     EXPECT_EQ(distant.InPlace == distant.Both, true) << "two properties, each at its offset";
     distant.BothInPlace += "!";
