@@ -159,13 +159,34 @@ inline constexpr bool converts_as_read_v = std::is_same_v<V, std::remove_cv_t<U>
 
 // What the non-const members below are declared with, as those above are:
 // each has a `type` only where the member exists. `mutable_read` is of the
-// kind alone, of which there are few: it is worked out once for them all.
+// kind alone, of which there are few: it is worked out once for them all,
+// and the members ask it first, so that over a const getter they drop out
+// at once.
 template <typename Kind, bool = Kind::reads_mutably>
 struct mutable_read {};
 
 template <typename Kind>
 struct mutable_read<Kind, true> {
     using type = int;
+};
+
+// What the non-const conversion converts to: `U` over a getter that is not
+// const. Over a const one, a type from which `U` cannot be deduced, so that
+// the conversion drops out of every conversion a caller tries (each `<<` of
+// a stream, each built-in operator's operand) before any substitution.
+template <typename U>
+struct no_mutable_target {};
+
+template <bool ReadsMutably>
+struct mutable_target {
+    template <typename U>
+    using type = typename no_mutable_target<U>::type;
+};
+
+template <>
+struct mutable_target<true> {
+    template <typename U>
+    using type = U;
 };
 
 template <typename P, typename U, typename = void>
@@ -222,58 +243,60 @@ struct element_of<P, Index, std::void_t<subscript_t<read_t<P>, Index&&>>> {
 // declaring a property type works out nothing of it.
 //
 // NOLINTBEGIN(cppcoreguidelines-macro-usage,bugprone-macro-parentheses)
-#define VALDORAN_DETAIL_READ_MEMBERS(Self)                                                        \
-    /* Converts the value read to `U` where `static_cast<U>` converts the value itself: */        \
-    /* `static_cast<int>(colour)`, `if (maybe)`. From a value read by copy, only to a */          \
-    /* number or an enumeration. */                                                               \
-    template <typename U, typename P = Self,                                                      \
-              typename = typename ::valdoran::detail::explicit_conversion<P, U>::type>            \
-    VALDORAN_INLINE explicit operator U() const {                                                 \
-        return static_cast<U>(::valdoran::detail::access::read(*this));                           \
-    }                                                                                             \
-    /* Member access to the value: `get()->member` for a raw pointer, and otherwise a */          \
-    /* read-only view of the value read once. */                                                  \
-    template <typename P = Self, typename Arrow = typename ::valdoran::detail::arrow_of<P>::type> \
-    VALDORAN_INLINE Arrow operator->() const {                                                    \
-        return ::valdoran::detail::arrow(*this);                                                  \
-    }                                                                                             \
-    /* The element `index` of the value read: an lvalue through a raw pointer, a copy */          \
-    /* where the value read is a copy. */                                                         \
-    template <typename Index, typename P = Self,                                                  \
-              typename Element = typename ::valdoran::detail::element_of<P, Index>::type>         \
-    VALDORAN_INLINE Element operator[](Index&& index) const {                                     \
-        return ::valdoran::detail::subscript(*this, static_cast<Index&&>(index));                 \
-    }                                                                                             \
-    /* Over a getter that is not const: `get()` of a non-const owner. */                          \
-    template <typename Kind = valdoran_property_kind,                                             \
-              typename = typename ::valdoran::detail::mutable_read<Kind>::type>                   \
-    [[nodiscard]] VALDORAN_INLINE value_type get() {                                              \
-        return static_cast<const Self&>(*this).template read<false>();                            \
-    }                                                                                             \
-    /* Over a getter that is not const: a non-const owner's conversion to `T`, and from */        \
-    /* a number, pointer or enumeration to what that converts to, as `operator T` gives. */       \
-    template <typename U, typename P = Self,                                                      \
-              typename ::valdoran::detail::mutable_conversion<P, U>::type = 0>                    \
-    VALDORAN_INLINE operator U() { /* NOLINT(google-explicit-constructor) */                      \
-        return static_cast<U>(static_cast<const P&>(*this).template read<false>());               \
-    }                                                                                             \
-    /* Over a getter that is not const: a non-const owner's other explicit conversions. */        \
-    template <typename U, typename P = Self,                                                      \
-              typename ::valdoran::detail::mutable_explicit_conversion<P, U>::type = 0>           \
-    VALDORAN_INLINE explicit operator U() {                                                       \
-        return static_cast<U>(::valdoran::detail::access::read(*this));                           \
-    }                                                                                             \
-    /* Over a getter that is not const: `->` and `[]` of a non-const owner, which exist */        \
-    /* where the const ones do. */                                                                \
-    template <typename Kind = valdoran_property_kind,                                             \
-              typename = typename ::valdoran::detail::mutable_read<Kind>::type>                   \
-    VALDORAN_INLINE decltype(auto) operator->() {                                                 \
-        return ::valdoran::detail::arrow(*this);                                                  \
-    }                                                                                             \
-    template <typename Index, typename Kind = valdoran_property_kind,                             \
-              typename = typename ::valdoran::detail::mutable_read<Kind>::type>                   \
-    VALDORAN_INLINE decltype(auto) operator[](Index&& index) {                                    \
-        return ::valdoran::detail::subscript(*this, static_cast<Index&&>(index));                 \
+#define VALDORAN_DETAIL_READ_MEMBERS(Self)                                                         \
+    /* Converts the value read to `U` where `static_cast<U>` converts the value itself: */         \
+    /* `static_cast<int>(colour)`, `if (maybe)`. From a value read by copy, only to a */           \
+    /* number or an enumeration. */                                                                \
+    template <typename U, typename P = Self,                                                       \
+              typename = typename ::valdoran::detail::explicit_conversion<P, U>::type>             \
+    VALDORAN_INLINE explicit operator U() const {                                                  \
+        return static_cast<U>(::valdoran::detail::access::read(*this));                            \
+    }                                                                                              \
+    /* Member access to the value: `get()->member` for a raw pointer, and otherwise a */           \
+    /* read-only view of the value read once. */                                                   \
+    template <typename P = Self, typename Arrow = typename ::valdoran::detail::arrow_of<P>::type>  \
+    VALDORAN_INLINE Arrow operator->() const {                                                     \
+        return ::valdoran::detail::arrow(*this);                                                   \
+    }                                                                                              \
+    /* The element `index` of the value read: an lvalue through a raw pointer, a copy */           \
+    /* where the value read is a copy. */                                                          \
+    template <typename Index, typename P = Self,                                                   \
+              typename Element = typename ::valdoran::detail::element_of<P, Index>::type>          \
+    VALDORAN_INLINE Element operator[](Index&& index) const {                                      \
+        return ::valdoran::detail::subscript(*this, static_cast<Index&&>(index));                  \
+    }                                                                                              \
+    /* Over a getter that is not const: `get()` of a non-const owner. */                           \
+    template <typename Kind = valdoran_property_kind,                                              \
+              typename = typename ::valdoran::detail::mutable_read<Kind>::type>                    \
+    [[nodiscard]] VALDORAN_INLINE value_type get() {                                               \
+        return static_cast<const Self&>(*this).template read<false>();                             \
+    }                                                                                              \
+    /* Over a getter that is not const: a non-const owner's conversion to `T`, and from */         \
+    /* a number, pointer or enumeration to what that converts to, as `operator T` gives. */        \
+    template <typename U, typename P = Self,                                                       \
+              typename ::valdoran::detail::mutable_conversion<P, U>::type = 0>                     \
+    VALDORAN_INLINE operator typename ::valdoran::detail::mutable_target<                          \
+        valdoran_property_kind::reads_mutably>::template type<U>() { /* NOLINT(google-*) */        \
+        return static_cast<U>(static_cast<const P&>(*this).template read<false>());                \
+    }                                                                                              \
+    /* Over a getter that is not const: a non-const owner's other explicit conversions. */         \
+    template <typename U, typename Kind = valdoran_property_kind,                                  \
+              typename = typename ::valdoran::detail::mutable_read<Kind>::type, typename P = Self, \
+              typename ::valdoran::detail::mutable_explicit_conversion<P, U>::type = 0>            \
+    VALDORAN_INLINE explicit operator U() {                                                        \
+        return static_cast<U>(::valdoran::detail::access::read(*this));                            \
+    }                                                                                              \
+    /* Over a getter that is not const: `->` and `[]` of a non-const owner, which exist */         \
+    /* where the const ones do. */                                                                 \
+    template <typename Kind = valdoran_property_kind,                                              \
+              typename = typename ::valdoran::detail::mutable_read<Kind>::type>                    \
+    VALDORAN_INLINE decltype(auto) operator->() {                                                  \
+        return ::valdoran::detail::arrow(*this);                                                   \
+    }                                                                                              \
+    template <typename Index, typename Kind = valdoran_property_kind,                              \
+              typename = typename ::valdoran::detail::mutable_read<Kind>::type>                    \
+    VALDORAN_INLINE decltype(auto) operator[](Index&& index) {                                     \
+        return ::valdoran::detail::subscript(*this, static_cast<Index&&>(index));                  \
     }
 // NOLINTEND(cppcoreguidelines-macro-usage,bugprone-macro-parentheses)
 
