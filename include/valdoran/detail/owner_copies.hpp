@@ -30,10 +30,10 @@ inline constexpr bool owner_copies_settled_v = (__is_constructible(Owner, const 
 
 }  // namespace valdoran::detail
 
-// For the owner-pointer kinds: the exception specification of the
-// constructor and of `bind` that take the owner. It is worked out where the
-// owner writes `Name{this}` (or binds in a constructor), which is what
-// settles the owner's operations there; it is always `noexcept`.
+// For the owner-pointer kinds: the `noexcept` of the constructor and of
+// `bind` that take the owner. Its condition is worked out where the owner
+// writes `Name{this}` (or binds in a constructor), which is what settles the
+// owner's operations there; it is always true.
 #define VALDORAN_DETAIL_SETTLING_NOEXCEPT \
     noexcept(::valdoran::detail::owner_copies_settled_v<Owner>)
 
