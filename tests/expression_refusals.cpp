@@ -82,6 +82,7 @@ class Joint {
     const std::string& label() { return my_name; }
     void rename(const std::string& value) { my_name = value; }
     int channel(int index) { return index; }
+    int lvalue_channel(int index) & { return index; }
     void set_channel(int index, int value) { my_name[0] = static_cast<char>(index + value); }
 
     Body my_body;
@@ -96,6 +97,7 @@ public:
     VALDORAN_RO(Joint, EmbeddedLabel, label);
     VALDORAN_RW(Joint, Channel, channel, set_channel);
     valdoran::ROProperty<int, Joint, &Joint::channel> PointerChannel{this};
+    VALDORAN_RO(Joint, LvalueChannel, lvalue_channel);
 };
 
 #if defined(REFUSE_DEFAULTED_COMPARISON_OF_A_WRITE_ONLY_PROPERTY)
@@ -186,6 +188,8 @@ int main() {
     (void)(view.PointerChannel[1] + 1);
 #elif defined(REFUSE_CONST_OWNER_ELEMENT_GET)
     (void)view.Channel[1].get();
+#elif defined(REFUSE_CONST_OWNER_ELEMENT_OF_AN_LVALUE_GETTER)
+    (void)view.LvalueChannel[1].get();
 #elif defined(REFUSE_DEFAULTED_COMPARISON_OF_A_WRITE_ONLY_PROPERTY)
     (void)(Keypad() == Keypad());
 #elif defined(REFUSE_SUBSCRIPT_WRITE_TO_COPY)
@@ -277,7 +281,7 @@ int main() {
     Counter counter;
     (void)counter.Total->front();
     joint.BodyA->set_awake(false);  // a non-const owner reads through any getter
-    joint.Channel[1] = joint.Channel[2] + joint.PointerChannel[3];
+    joint.Channel[1] = joint.Channel[2] + joint.PointerChannel[3] + joint.LvalueChannel[4];
     (void)(joint.Label == joint.EmbeddedLabel);
     joint.EmbeddedBodyA->set_awake(true);
     const std::string name = joint.Name;
