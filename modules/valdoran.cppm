@@ -96,10 +96,13 @@ using valdoran::write_text;
 // What the macros name: they expand in the importer's own code.
 export namespace valdoran::detail {
 using valdoran::detail::are_properties;
+using valdoran::detail::constant;
 using valdoran::detail::count_names;
 using valdoran::detail::description;
 using valdoran::detail::getter_value_t;
 using valdoran::detail::names_differ;
+using valdoran::detail::pick_const;
+using valdoran::detail::pick_mutable;
 using valdoran::detail::setter_value_t;
 using valdoran::detail::split_names;
 #if VALDORAN_DETAIL_SETTLES_OWNER_COPIES

@@ -29,6 +29,7 @@ class Owner {
     void put_level(int value) { my_level = value; }
     [[nodiscard]] int reg(int address) const { return address + my_level; }
     void set_reg(int address, int value) { my_level = address + value; }
+    [[nodiscard]] std::vector<int> row(int index) const { return {index}; }
 
     std::vector<int> my_items{1, 2};
     std::string my_name = "name";
@@ -50,6 +51,7 @@ public:
     VALDORAN_RO(Owner, Index, index);
     valdoran::ROProperty<std::optional<int>, Owner, &Owner::maybe> Maybe{this};
     VALDORAN_RO(Owner, Pair, pair);
+    VALDORAN_RO(Owner, Rows, row);
 };
 
 template <typename T>
@@ -130,19 +132,12 @@ int main() {
 #elif defined(REFUSE_ARROW_POINTER_INTO_A_COPY)
     const char* name = owner.Name->c_str();  // dangles after the statement
     (void)name;
-#elif defined(REFUSE_ARROW_REFERENCE_INTO_A_COPY)
-    const int& first = owner.Items->front();
-    (void)first;
 #elif defined(REFUSE_ARROW_DATA_OF_A_COPY)
     (void)owner.Items->data();
 #elif defined(REFUSE_ARROW_ITERATOR_OF_A_MAP_COPY)
     (void)owner.Index->find(1);
 #elif defined(REFUSE_ARROW_RANGE_OF_A_MAP_COPY)
     (void)owner.Index->equal_range(1);
-#elif defined(REFUSE_ARROW_ELEMENT_OF_AN_ARRAY_COPY)
-    (void)owner.Pair->back();
-#elif defined(REFUSE_ARROW_VALUE_OF_AN_OPTIONAL_COPY)
-    (void)owner.Maybe->value();
 #elif defined(REFUSE_EMBEDDED_ARROW_ITERATOR_OF_A_COPY)
     (void)owner.EmbeddedItems->cbegin();
 #elif defined(REFUSE_CONST_OWNER_ARROW)
@@ -250,6 +245,23 @@ int main() {
 #elif defined(REFUSE_NAMED_ELEMENT_INCREMENT)
     auto&& element = owner.Reg[1];
     ++element;
+#elif defined(REFUSE_NAMED_ELEMENT_CONVERSION)
+    auto&& element = owner.Reg[1];  // gone at the end of this statement
+    const int value = element;
+    (void)value;
+#elif defined(REFUSE_HELD_ELEMENT_CONVERSION)
+    decltype(auto) element = owner.Reg[1];
+    const int value = element;
+    (void)value;
+#elif defined(REFUSE_NAMED_ELEMENT_GET)
+    auto&& element = owner.Reg[1];
+    (void)element.get();
+#elif defined(REFUSE_NAMED_ELEMENT_COMPARE)
+    auto&& element = owner.Reg[1];
+    (void)(element == 3);
+#elif defined(REFUSE_NAMED_ELEMENT_ARROW)
+    auto&& element = owner.Rows[1];
+    (void)element->size();
 #elif defined(REFUSE_READ_ONLY_ELEMENT_ASSIGN)
     owner.Status[1] = 1;
 #elif defined(REFUSE_READ_ONLY_ELEMENT_INCREMENT)

@@ -130,7 +130,7 @@ TEST(IndexedProperty, AnElementAsTheIndexOfAnother) {
     EmbeddedRW grid("E");
     grid.my_cells[3] = 1;
     calls.clear();
-    EXPECT_EQ(grid.Item[grid.Item[3]], 5);
+    EXPECT_EQ(grid.Item[grid.Item[3]].get(), 5);
     grid.Item[grid.Item[3]] = 9;
     EXPECT_EQ(grid.my_cells[1], 9);
     EXPECT_EQ(joined(), "E get 3, E get 1, E get 3, E set 1");
@@ -209,8 +209,8 @@ TEST(IndexedProperty, PassesIndicesAsTheHandWrittenCall) {
         EXPECT_EQ(Key::moved, expected.moved) << expected.form << ": moved";
         EXPECT_EQ(Key::destroyed, Key::made + Key::copied + Key::moved) << expected.form;
     }
-    EXPECT_EQ(settings.Text["key"], "<key>");
-    EXPECT_EQ(settings.Text[std::string("other")], "<other>");
+    EXPECT_EQ(settings.Text["key"].get(), "<key>");
+    EXPECT_EQ(settings.Text[std::string("other")].get(), "<other>");
 }
 
 class Keys {
@@ -284,14 +284,14 @@ public:
 TEST(IndexedProperty, TakesSeveralIndices) {
     Matrix matrix;
     calls.clear();
-    EXPECT_EQ(matrix.Cell[1]["ab"], 22);
+    EXPECT_EQ(matrix.Cell[1]["ab"].get(), 22);
     matrix.Cell[2]["x"] = 7;
     matrix.PointerCell[0]["yz"] += 1;
     EXPECT_EQ(matrix.my_cells, (std::vector<int>{13, 20, 7}));
     EXPECT_EQ(joined(), "get 1ab, set 2x, get 0yz, set 0yz");
 #if defined(__cpp_multidimensional_subscript) && __cpp_multidimensional_subscript >= 202110L
     calls.clear();
-    EXPECT_EQ((matrix.Cell[1, "ab"]), 22);
+    EXPECT_EQ((matrix.Cell[1, "ab"].get()), 22);
     matrix.PointerCell[1, "q"] = 4;
     EXPECT_EQ(matrix.my_cells[1], 4);
     EXPECT_EQ(joined(), "get 1ab, set 1q");
@@ -304,8 +304,8 @@ TEST(IndexedProperty, ReadsAConstOwner) {
     calls.clear();
     EXPECT_EQ(grid.Item[1] + pointer.Item[2], 8);
     EXPECT_EQ(joined(), "E get 1, P get 2");
-    static_assert(std::is_same_v<valdoran::detail::kind_of_t<decltype(grid.Item[1])>,
-                                 valdoran::detail::read_only_kind>);
+    using kind = valdoran::detail::kind_of_t<decltype(grid.Item[1])>;
+    static_assert(kind::readable && !kind::writable, "a const owner's element only reads");
 }
 
 TEST(IndexedProperty, StreamsAndSwaps) {
@@ -372,9 +372,9 @@ TEST(IndexedProperty, WriteOnlyAndUnboundOwnerPointerKinds) {
     device.Control[1] = 7;
     device.Out[2] = device.Reg[1] + 1;
     device.Out[0] = 9;
-    EXPECT_EQ(device.Reg[1], 7);
+    EXPECT_EQ(device.Reg[1].get(), 7);
     EXPECT_EQ(device.my_regs[2], 8);
-    EXPECT_EQ(device.Named[status], 9);
+    EXPECT_EQ(device.Named[status].get(), 9);
 }
 
 // A copy of an owner reads its own cells through an owner-pointer kind.
@@ -382,8 +382,8 @@ TEST(IndexedProperty, FollowsACopiedOwner) {
     PointerRW original("E");
     PointerRW copy = original;
     copy.Item[1] = 50;
-    EXPECT_EQ(original.Item[1], 5);
-    EXPECT_EQ(copy.Item[1], 50);
+    EXPECT_EQ(original.Item[1].get(), 5);
+    EXPECT_EQ(copy.Item[1].get(), 50);
 }
 
 class Rows {
@@ -402,14 +402,14 @@ TEST(IndexedProperty, ElementsOfClassType) {
     const Rows rows;
     EXPECT_EQ(rows.Row[1]->size(), 3U);
     EXPECT_EQ(rows.Row[1][2], 5);
-    EXPECT_EQ(rows.Row[0], (std::vector<int>{1, 2}));
+    EXPECT_EQ(rows.Row[0].get(), (std::vector<int>{1, 2}));
 }
 
 // A failed assertion shows an element as its value.
 TEST(IndexedProperty, GoogleTestPrintsAnElementAsItsValue) {
     const Settings settings;
     EXPECT_EQ(::testing::PrintToString(settings.Text["a"]), "\"<a>\"");
-    EXPECT_EQ(settings.Text["a"], "<a>");
+    EXPECT_EQ(settings.Text["a"].get(), "<a>");
 }
 
 }  // namespace

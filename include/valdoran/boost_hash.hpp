@@ -26,7 +26,7 @@ namespace valdoran {
 /// `boost::hash_combine` look for `hash_value`.
 template <typename P, std::enable_if_t<detail::is_readable_property_v<P>, int> = 0>
 std::size_t hash_value(const P& property) {
-    return boost::hash<detail::plain_value_t<P>>()(property.get());
+    return boost::hash<detail::plain_value_t<P>>()(detail::get_of(property));
 }
 
 }  // namespace valdoran

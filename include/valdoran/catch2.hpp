@@ -29,7 +29,9 @@ template <typename P>
 struct StringMaker<P, std::enable_if_t<valdoran::detail::is_readable_property_v<P>>> {
     /// The text of `property.get()`. An assertion keeps the property, not
     /// its value, so this is a second read, made when the result is shown.
-    static std::string convert(const P& property) { return Detail::stringify(property.get()); }
+    static std::string convert(const P& property) {
+        return Detail::stringify(valdoran::detail::get_of(property));
+    }
 };
 
 }  // namespace Catch

@@ -33,7 +33,7 @@ struct shown_as_its_value {
     /// keeps the property, not its value, so this is a second read.
     template <typename P>
     static doctest::String convert(const P& property) {
-        return doctest::toString(property.get());
+        return doctest::toString(valdoran::detail::get_of(property));
     }
 };
 

@@ -26,13 +26,31 @@
 /// offset of a member outside a virtual base is fixed in every object. It is
 /// the compiler's own offsetof: a C runtime's `offsetof` need not be a
 /// constant expression (the Windows one is a `reinterpret_cast`).
-#define VALDORAN_PLACE(Owner, Name)                                                                \
+#define VALDORAN_PLACE(Owner, Name) VALDORAN_DETAIL_PLACE(Owner, Name, )
+
+/// \cond
+// The place, with `more` members: the getter a const owner calls, for the
+// macros that name a getter.
+#define VALDORAN_DETAIL_PLACE(Owner, Name, more)                                                   \
     struct valdoran_place_##Name {                                                                 \
         VALDORAN_DETAIL_SETTLE_OWNER_COPIES(Owner)                                                 \
         VALDORAN_DETAIL_OFFSETOF_WARNING_OFF                                                       \
         static constexpr std::size_t offset() noexcept { return __builtin_offsetof(Owner, Name); } \
         VALDORAN_DETAIL_OFFSETOF_WARNING_ON                                                        \
+        more                                                                                       \
     }
+
+// The getter a const owner calls, of a name that may be overloaded on const:
+// a template, worked out only for a getter that is not const, where a const
+// owner may call its const overload.
+#define VALDORAN_DETAIL_CONST_GETTER(Owner, getter) \
+    template <typename O = Owner>                   \
+    using const_getter =                            \
+        ::valdoran::detail::constant<::valdoran::detail::pick_const(&O::getter, 0)>;
+
+// The getter a non-const owner calls, of a name that may be overloaded on const.
+#define VALDORAN_DETAIL_GETTER(Owner, getter) ::valdoran::detail::pick_mutable(&Owner::getter, 0)
+/// \endcond
 
 /// \cond
 // A type nothing uses, whose default member initializer settles the owner's
@@ -62,11 +80,11 @@
 /// Declares, inside `Owner`, a read-only property `Name` that stores nothing
 /// and reads through the member function `getter`; its value type is what
 /// `getter` returns, without const or reference. Write it after `getter`.
-#define VALDORAN_RO(Owner, Name, getter)                                           \
-    VALDORAN_PLACE(Owner, Name);                                                   \
-    VALDORAN_NO_UNIQUE_ADDRESS ::valdoran::EmbeddedROProperty<                     \
-        ::valdoran::detail::getter_value_t<&Owner::getter>, Owner, &Owner::getter, \
-        valdoran_place_##Name>                                                     \
+#define VALDORAN_RO(Owner, Name, getter)                                                     \
+    VALDORAN_DETAIL_PLACE(Owner, Name, VALDORAN_DETAIL_CONST_GETTER(Owner, getter));         \
+    VALDORAN_NO_UNIQUE_ADDRESS ::valdoran::EmbeddedROProperty<                               \
+        ::valdoran::detail::getter_value_t<decltype(VALDORAN_DETAIL_GETTER(Owner, getter))>, \
+        Owner, VALDORAN_DETAIL_GETTER(Owner, getter), valdoran_place_##Name>                 \
         Name {}
 
 /// Declares, inside `Owner`, a write-only property `Name` that stores nothing
@@ -82,11 +100,11 @@
 /// Declares, inside `Owner`, a read-write property `Name` that stores nothing
 /// and reads through `getter` and writes through `setter`; its value type is
 /// what `getter` returns, without const or reference. Write it after both.
-#define VALDORAN_RW(Owner, Name, getter, setter)                                                   \
-    VALDORAN_PLACE(Owner, Name);                                                                   \
-    VALDORAN_NO_UNIQUE_ADDRESS ::valdoran::EmbeddedRWProperty<                                     \
-        ::valdoran::detail::getter_value_t<&Owner::getter>, Owner, &Owner::getter, &Owner::setter, \
-        valdoran_place_##Name>                                                                     \
+#define VALDORAN_RW(Owner, Name, getter, setter)                                             \
+    VALDORAN_DETAIL_PLACE(Owner, Name, VALDORAN_DETAIL_CONST_GETTER(Owner, getter));         \
+    VALDORAN_NO_UNIQUE_ADDRESS ::valdoran::EmbeddedRWProperty<                               \
+        ::valdoran::detail::getter_value_t<decltype(VALDORAN_DETAIL_GETTER(Owner, getter))>, \
+        Owner, VALDORAN_DETAIL_GETTER(Owner, getter), &Owner::setter, valdoran_place_##Name> \
         Name {}
 // NOLINTEND(cppcoreguidelines-macro-usage,bugprone-macro-parentheses,bugprone-reserved-identifier)
 

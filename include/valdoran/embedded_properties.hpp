@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <type_traits>
 
+#include "valdoran/detail/accessor_members.hpp"
 #include "valdoran/detail/accessor_traits.hpp"
 #include "valdoran/detail/binary_operators.hpp"
 #include "valdoran/detail/compound_operators.hpp"
@@ -70,53 +71,47 @@ inline constexpr std::size_t offset_v = Place::offset();
                              detail::offset_v<Place>)
 // NOLINTEND(cppcoreguidelines-macro-usage,cppcoreguidelines-pro-type-reinterpret-cast,cppcoreguidelines-pro-type-const-cast,cppcoreguidelines-pro-bounds-pointer-arithmetic)
 
+// NOLINTBEGIN(cppcoreguidelines-macro-usage,bugprone-macro-parentheses,cppcoreguidelines-special-member-functions,hicpp-special-member-functions):
+// the members each kind shares with its specializations are written once;
+// the destructor is left implicit and trivial, as declaring it would only add
+// an entry to the debug information of every property type.
+
+/// \cond
+// A read-only property takes no write: refused at compile time.
+#define VALDORAN_DETAIL_EMBEDDED_READ_ONLY_REFUSAL                                                \
+    template <typename U, typename = std::enable_if_t<!detail::is_self_v<EmbeddedROProperty, U>>> \
+    void operator=(U&& /*value*/) { /* NOLINT(misc-unconventional-assign-operator) */             \
+        static_assert(detail::always_false_v<U>, VALDORAN_DETAIL_READ_ONLY);                      \
+    }
+// The getter a const owner of a kind over a getter that is not const calls.
+#define VALDORAN_DETAIL_EMBEDDED_CONST_GETTER detail::const_owner_getter_v<Place, Getter>
+/// \endcond
+
 /// A read-only property that stores nothing: `get()` returns what `Getter`
 /// returns on the owner. `Getter` is as for `ROProperty`; `Place` says where
 /// the property lies in `Owner` (see `VALDORAN_PLACE`). Declared with
 /// `VALDORAN_RO(Owner, Name, getter)`.
 template <typename T, typename Owner, auto Getter, typename Place>
-// The destructor is left implicit and trivial: declaring it would only add an entry
-// to the debug information of every property type.
-// NOLINTNEXTLINE(cppcoreguidelines-special-member-functions,hicpp-special-member-functions)
 class EmbeddedROProperty {
     static_assert(detail::getter_fault_v<T, decltype(Getter)> != 1,
                   "EmbeddedROProperty: Getter must be a member function of Owner that takes no "
                   "arguments and returns a value convertible to T");
     static_assert(detail::getter_fault_v<T, decltype(Getter)> != 2,
-                  "EmbeddedROProperty: T is a reference, so Getter must return a reference to "
-                  "a T: a reference to the value it returns would dangle");
+                  "EmbeddedROProperty: T is a reference, so Getter must return a reference to a T: "
+                  "a reference to the value it returns would dangle");
 
 public:
     /// The type of the value the property stands for.
     using value_type = T;
     /// What the property can do, for the library's operators.
-    using valdoran_property_kind =
-        detail::reading_kind_t<detail::read_only_kind, detail::mutable_read_only_kind,
-                               decltype(Getter)>;
+    using valdoran_property_kind = detail::read_only_kind;
 
     /// A member of its owner, which it finds from its own address.
     EmbeddedROProperty() = default;
 
-    /// Returns the getter's result on the owner.
-    [[nodiscard]] VALDORAN_INLINE T get() const {
-        static_assert(!valdoran_property_kind::reads_mutably, VALDORAN_DETAIL_CONST_OWNER);
-        return (static_cast<decltype(detail::class_of(Getter))>(VALDORAN_DETAIL_OWNER)->*Getter)();
-    }
-
-    /// Reads the property: the same as `get()`. The only implicit conversion.
-    VALDORAN_INLINE operator T() const {  // NOLINT(google-explicit-constructor)
-        static_assert(!valdoran_property_kind::reads_mutably, VALDORAN_DETAIL_CONST_OWNER);
-        return (static_cast<decltype(detail::class_of(Getter))>(VALDORAN_DETAIL_OWNER)->*Getter)();
-    }
-
-    VALDORAN_DETAIL_READ_MEMBERS(EmbeddedROProperty)
-
-    /// A read-only property takes no write: refused at compile time.
-    template <typename U, typename = std::enable_if_t<!detail::is_self_v<EmbeddedROProperty, U>>>
-    // NOLINTNEXTLINE(misc-unconventional-assign-operator,cppcoreguidelines-c-copy-assignment-signature)
-    void operator=(U&& /*value*/) {
-        static_assert(detail::always_false_v<U>, VALDORAN_DETAIL_READ_ONLY);
-    }
+    VALDORAN_DETAIL_READER(EmbeddedROProperty, VALDORAN_DETAIL_OWNER, )
+    VALDORAN_DETAIL_READ_MEMBERS(EmbeddedROProperty, const)
+    VALDORAN_DETAIL_EMBEDDED_READ_ONLY_REFUSAL
 
 private:
     // Only the owner copies and assigns its properties, as part of copying and
@@ -127,44 +122,16 @@ private:
     EmbeddedROProperty(const EmbeddedROProperty&) = default;  // Not a value: write `T x = owner.Prop;` or `.get()`.
     EmbeddedROProperty& operator=(const EmbeddedROProperty&) = default;  // Read-only: it takes no write.
     // clang-format on
-
-    // A template, so that it is instantiated, and described in the debug
-    // information, only where an operator reads the property. It calls the
-    // getter itself unless the result must be converted to `T`.
-    friend struct detail::access;
-    template <bool Checked = true>
-    [[nodiscard]] VALDORAN_INLINE typename detail::read_result<T, decltype(Getter)>::type read()
-        const {
-        if constexpr (detail::reads_in_place_v<T, Getter>) {
-            static_assert(!Checked || !valdoran_property_kind::reads_mutably,
-                          VALDORAN_DETAIL_CONST_OWNER);
-            return static_cast<detail::view_t<T>>((
-                static_cast<decltype(detail::class_of(Getter))>(VALDORAN_DETAIL_OWNER)->*Getter)());
-        } else if constexpr (detail::reads_as_is_v<T, Getter>) {
-            static_assert(!Checked || !valdoran_property_kind::reads_mutably,
-                          VALDORAN_DETAIL_CONST_OWNER);
-            return (
-                static_cast<decltype(detail::class_of(Getter))>(VALDORAN_DETAIL_OWNER)->*Getter)();
-        } else if constexpr (Checked) {
-            return get();  // which refuses a getter that is not const
-        } else {           // a non-const owner's read, over a getter that is not const
-            return static_cast<T>((
-                static_cast<decltype(detail::class_of(Getter))>(VALDORAN_DETAIL_OWNER)->*Getter)());
-        }
-    }
 };
 
 /// A write-only property that stores nothing: `set(value)` passes `value` to
 /// `Setter` on the owner. `Setter` is as for `WOProperty`; `Place` as for
 /// `EmbeddedROProperty`. Declared with `VALDORAN_WO(Owner, Name, setter)`.
 template <typename T, typename Owner, auto Setter, typename Place>
-// The destructor is left implicit and trivial: declaring it would only add an entry
-// to the debug information of every property type.
-// NOLINTNEXTLINE(cppcoreguidelines-special-member-functions,hicpp-special-member-functions)
 class EmbeddedWOProperty {
     static_assert(detail::setter_fault_v<T, decltype(Setter)> != 1,
-                  "EmbeddedWOProperty: Setter must be a member function of Owner that takes one "
-                  "T by value, by const T& or by T&&");
+                  "EmbeddedWOProperty: Setter must be a member function of Owner that takes "
+                  "one T by value, by const T& or by T&&");
 
 public:
     /// The type of the value the property stands for.
@@ -175,28 +142,11 @@ public:
     /// A member of its owner, which it finds from its own address.
     EmbeddedWOProperty() = default;
 
-    /// Calls the setter on the owner with `value`, which goes as it came: an
-    /// rvalue is moved into a setter that takes `T` by value or by `T&&`.
-    template <typename V = detail::remove_cvref_t<T>,
-              typename = std::enable_if_t<detail::writes_v<EmbeddedWOProperty, T, V>>>
-    VALDORAN_INLINE void set(V&& value) {
-        (void)(static_cast<decltype(detail::class_of(Setter))>(VALDORAN_DETAIL_OWNER)->*Setter)(
-            static_cast<detail::passed_t<Setter, T, V>>(static_cast<V&&>(value)));
-    }
-
-    /// Writes the property: the same as `set(value)`. Returns the property,
-    /// as nothing can read it.
-    template <typename V = detail::remove_cvref_t<T>,
-              typename = std::enable_if_t<detail::writes_v<EmbeddedWOProperty, T, V>>>
-    VALDORAN_INLINE EmbeddedWOProperty& operator=(V&& value) {
-        (void)(static_cast<decltype(detail::class_of(Setter))>(VALDORAN_DETAIL_OWNER)->*Setter)(
-            static_cast<detail::passed_t<Setter, T, V>>(static_cast<V&&>(value)));
-        return *this;
-    }
+    VALDORAN_DETAIL_WRITER(EmbeddedWOProperty, VALDORAN_DETAIL_OWNER, , writes_v, void, (void),
+                           EmbeddedWOProperty&, return *this;
+                           , )
 
 private:
-    // Only the owner copies and assigns its properties, as part of copying and
-    // assigning itself; with nothing to copy, both are trivial.
     friend Owner;
     // The compiler quotes the declaration's line: its comment stays on it.
     // clang-format off
@@ -209,16 +159,13 @@ private:
 /// for `RWProperty`; `Place` as for `EmbeddedROProperty`. Declared with
 /// `VALDORAN_RW(Owner, Name, getter, setter)`.
 template <typename T, typename Owner, auto Getter, auto Setter, typename Place>
-// The destructor is left implicit and trivial: declaring it would only add an entry
-// to the debug information of every property type.
-// NOLINTNEXTLINE(cppcoreguidelines-special-member-functions,hicpp-special-member-functions)
 class EmbeddedRWProperty {
     static_assert(detail::getter_fault_v<T, decltype(Getter)> != 1,
                   "EmbeddedRWProperty: Getter must be a member function of Owner that takes no "
                   "arguments and returns a value convertible to T");
     static_assert(detail::getter_fault_v<T, decltype(Getter)> != 2,
-                  "EmbeddedRWProperty: T is a reference, so Getter must return a reference to "
-                  "a T: a reference to the value it returns would dangle");
+                  "EmbeddedRWProperty: T is a reference, so Getter must return a reference to a T: "
+                  "a reference to the value it returns would dangle");
     static_assert(detail::setter_fault_v<T, decltype(Setter)> == 0,
                   "EmbeddedRWProperty: Setter must be a member function of Owner that takes a "
                   "const T&, a T by value or a T&&, and returns void or the value itself "
@@ -228,86 +175,214 @@ public:
     /// The type of the value the property stands for.
     using value_type = T;
     /// What the property can do, for the library's operators.
-    using valdoran_property_kind =
-        detail::reading_kind_t<detail::read_write_kind, detail::mutable_read_write_kind,
-                               decltype(Getter)>;
-
+    using valdoran_property_kind = detail::read_write_kind;
     /// What `set` and `=` return, as for `RWProperty`.
     using set_result_type = detail::set_result_t<T, Setter>;
 
     /// A member of its owner, which it finds from its own address.
     EmbeddedRWProperty() = default;
 
-    /// Returns the getter's result on the owner.
-    [[nodiscard]] VALDORAN_INLINE T get() const {
-        static_assert(!valdoran_property_kind::reads_mutably, VALDORAN_DETAIL_CONST_OWNER);
-        return (static_cast<decltype(detail::class_of(Getter))>(VALDORAN_DETAIL_OWNER)->*Getter)();
-    }
-
-    /// Calls the setter on the owner with `value` and returns its result, as
-    /// `RWProperty::set` does.
-    template <typename V = detail::remove_cvref_t<T>,
-              typename = std::enable_if_t<detail::read_writes_v<EmbeddedRWProperty, T, V>>>
-    VALDORAN_INLINE set_result_type set(V&& value) {
-        return (static_cast<decltype(detail::class_of(Setter))>(VALDORAN_DETAIL_OWNER)->*Setter)(
-            static_cast<detail::passed_t<Setter, T, V>>(static_cast<V&&>(value)));
-    }
-
-    /// Writes the property, as `RWProperty`'s `=` does: from another property
-    /// of this type (`a.Name = b.Name`), one read of it and one write of this.
-    template <typename V = detail::remove_cvref_t<T>,
-              typename = std::enable_if_t<detail::read_writes_v<EmbeddedRWProperty, T, V>>>
-    // NOLINTNEXTLINE(misc-unconventional-assign-operator,cppcoreguidelines-c-copy-assignment-signature)
-    VALDORAN_INLINE set_result_type operator=(V&& value) {
-        return (static_cast<decltype(detail::class_of(Setter))>(VALDORAN_DETAIL_OWNER)->*Setter)(
-            static_cast<detail::passed_t<Setter, T, V>>(static_cast<V&&>(value)));
-    }
-
-    /// Reads the property: the same as `get()`. The only implicit conversion.
-    VALDORAN_INLINE operator T() const {  // NOLINT(google-explicit-constructor)
-        static_assert(!valdoran_property_kind::reads_mutably, VALDORAN_DETAIL_CONST_OWNER);
-        return (static_cast<decltype(detail::class_of(Getter))>(VALDORAN_DETAIL_OWNER)->*Getter)();
-    }
-
-    VALDORAN_DETAIL_READ_MEMBERS(EmbeddedRWProperty)
+    VALDORAN_DETAIL_READER(EmbeddedRWProperty, VALDORAN_DETAIL_OWNER, )
+    VALDORAN_DETAIL_READ_MEMBERS(EmbeddedRWProperty, const)
+    VALDORAN_DETAIL_WRITER(EmbeddedRWProperty, VALDORAN_DETAIL_OWNER, , read_writes_v,
+                           set_result_type, return, set_result_type, , )
 
 private:
-    // Only the owner copies and assigns its properties, as part of copying and
-    // assigning itself; with nothing to copy, both are trivial. From a const
-    // property, or from an rvalue, `a.P = b.P` would be that no-op, so it is
-    // refused outside the owner.
+    // From a const property, or from an rvalue, `a.P = b.P` would be the
+    // owner's no-op assignment, so it is refused outside the owner.
     friend Owner;
     // The compiler quotes the declaration's line: its comment stays on it.
     // clang-format off
     EmbeddedRWProperty(const EmbeddedRWProperty&) = default;  // Not a value: write `T x = owner.Prop;` or `.get()`.
     EmbeddedRWProperty& operator=(const EmbeddedRWProperty&) = default;  // Write `a.P = b.P.get();`: this source is const or about to be moved from.
     // clang-format on
-
-    // A template, so that it is instantiated, and described in the debug
-    // information, only where an operator reads the property. It calls the
-    // getter itself unless the result must be converted to `T`.
-    friend struct detail::access;
-    template <bool Checked = true>
-    [[nodiscard]] VALDORAN_INLINE typename detail::read_result<T, decltype(Getter)>::type read()
-        const {
-        if constexpr (detail::reads_in_place_v<T, Getter>) {
-            static_assert(!Checked || !valdoran_property_kind::reads_mutably,
-                          VALDORAN_DETAIL_CONST_OWNER);
-            return static_cast<detail::view_t<T>>((
-                static_cast<decltype(detail::class_of(Getter))>(VALDORAN_DETAIL_OWNER)->*Getter)());
-        } else if constexpr (detail::reads_as_is_v<T, Getter>) {
-            static_assert(!Checked || !valdoran_property_kind::reads_mutably,
-                          VALDORAN_DETAIL_CONST_OWNER);
-            return (
-                static_cast<decltype(detail::class_of(Getter))>(VALDORAN_DETAIL_OWNER)->*Getter)();
-        } else if constexpr (Checked) {
-            return get();  // which refuses a getter that is not const
-        } else {           // a non-const owner's read, over a getter that is not const
-            return static_cast<T>((
-                static_cast<decltype(detail::class_of(Getter))>(VALDORAN_DETAIL_OWNER)->*Getter)());
-        }
-    }
 };
+
+/// \cond
+// Over a getter that is not const, which a non-const owner reads through,
+// and a const one through the getter's const overload, which the place of a
+// macro's property names where there is one; qualified `&` or not.
+template <typename T, typename Owner, VALDORAN_DETAIL_GETTER_PATTERN(), typename Place>
+class EmbeddedROProperty<T, Owner, Getter, Place> {
+    static_assert(detail::getter_fault_v<T, decltype(Getter)> != 1,
+                  "EmbeddedROProperty: Getter must be a member function of Owner that takes no "
+                  "arguments and returns a value convertible to T");
+    static_assert(detail::getter_fault_v<T, decltype(Getter)> != 2,
+                  "EmbeddedROProperty: T is a reference, so Getter must return a reference to a T: "
+                  "a reference to the value it returns would dangle");
+
+public:
+    using value_type = T;
+    using valdoran_property_kind = detail::mutable_read_only_kind;
+    EmbeddedROProperty() = default;
+    VALDORAN_DETAIL_MUTABLE_READER(EmbeddedROProperty, VALDORAN_DETAIL_OWNER, ,
+                                   VALDORAN_DETAIL_EMBEDDED_CONST_GETTER)
+    VALDORAN_DETAIL_READ_MEMBERS(EmbeddedROProperty, const)
+    VALDORAN_DETAIL_MUTABLE_READ_MEMBERS(EmbeddedROProperty)
+    VALDORAN_DETAIL_EMBEDDED_READ_ONLY_REFUSAL
+
+private:
+    friend Owner;
+    // clang-format off
+    EmbeddedROProperty(const EmbeddedROProperty&) = default;  // Not a value: write `T x = owner.Prop;` or `.get()`.
+    EmbeddedROProperty& operator=(const EmbeddedROProperty&) = default;  // Read-only: it takes no write.
+    // clang-format on
+};
+
+template <typename T, typename Owner, VALDORAN_DETAIL_GETTER_PATTERN(&), typename Place>
+class EmbeddedROProperty<T, Owner, Getter, Place> {
+    static_assert(detail::getter_fault_v<T, decltype(Getter)> != 1,
+                  "EmbeddedROProperty: Getter must be a member function of Owner that takes no "
+                  "arguments and returns a value convertible to T");
+    static_assert(detail::getter_fault_v<T, decltype(Getter)> != 2,
+                  "EmbeddedROProperty: T is a reference, so Getter must return a reference to a T: "
+                  "a reference to the value it returns would dangle");
+
+public:
+    using value_type = T;
+    using valdoran_property_kind = detail::mutable_read_only_kind;
+    EmbeddedROProperty() = default;
+    VALDORAN_DETAIL_MUTABLE_READER(EmbeddedROProperty, VALDORAN_DETAIL_OWNER, ,
+                                   VALDORAN_DETAIL_EMBEDDED_CONST_GETTER)
+    VALDORAN_DETAIL_READ_MEMBERS(EmbeddedROProperty, const)
+    VALDORAN_DETAIL_MUTABLE_READ_MEMBERS(EmbeddedROProperty)
+    VALDORAN_DETAIL_EMBEDDED_READ_ONLY_REFUSAL
+
+private:
+    friend Owner;
+    // clang-format off
+    EmbeddedROProperty(const EmbeddedROProperty&) = default;  // Not a value: write `T x = owner.Prop;` or `.get()`.
+    EmbeddedROProperty& operator=(const EmbeddedROProperty&) = default;  // Read-only: it takes no write.
+    // clang-format on
+};
+
+template <typename T, typename Owner, VALDORAN_DETAIL_GETTER_PATTERN(), auto Setter, typename Place>
+class EmbeddedRWProperty<T, Owner, Getter, Setter, Place> {
+    static_assert(detail::getter_fault_v<T, decltype(Getter)> != 1,
+                  "EmbeddedRWProperty: Getter must be a member function of Owner that takes no "
+                  "arguments and returns a value convertible to T");
+    static_assert(detail::getter_fault_v<T, decltype(Getter)> != 2,
+                  "EmbeddedRWProperty: T is a reference, so Getter must return a reference to a T: "
+                  "a reference to the value it returns would dangle");
+    static_assert(detail::setter_fault_v<T, decltype(Setter)> == 0,
+                  "EmbeddedRWProperty: Setter must be a member function of Owner that takes a "
+                  "const T&, a T by value or a T&&, and returns void or the value itself "
+                  "(a T, with or without const and reference)");
+
+public:
+    using value_type = T;
+    using valdoran_property_kind = detail::mutable_read_write_kind;
+    using set_result_type = detail::set_result_t<T, Setter>;
+    EmbeddedRWProperty() = default;
+    VALDORAN_DETAIL_MUTABLE_READER(EmbeddedRWProperty, VALDORAN_DETAIL_OWNER, ,
+                                   VALDORAN_DETAIL_EMBEDDED_CONST_GETTER)
+    VALDORAN_DETAIL_READ_MEMBERS(EmbeddedRWProperty, const)
+    VALDORAN_DETAIL_MUTABLE_READ_MEMBERS(EmbeddedRWProperty)
+    VALDORAN_DETAIL_WRITER(EmbeddedRWProperty, VALDORAN_DETAIL_OWNER, , read_writes_v,
+                           set_result_type, return, set_result_type, , )
+
+private:
+    friend Owner;
+    // clang-format off
+    EmbeddedRWProperty(const EmbeddedRWProperty&) = default;  // Not a value: write `T x = owner.Prop;` or `.get()`.
+    EmbeddedRWProperty& operator=(const EmbeddedRWProperty&) = default;  // Write `a.P = b.P.get();`: this source is const or about to be moved from.
+    // clang-format on
+};
+
+template <typename T, typename Owner, VALDORAN_DETAIL_GETTER_PATTERN(&), auto Setter,
+          typename Place>
+class EmbeddedRWProperty<T, Owner, Getter, Setter, Place> {
+    static_assert(detail::getter_fault_v<T, decltype(Getter)> != 1,
+                  "EmbeddedRWProperty: Getter must be a member function of Owner that takes no "
+                  "arguments and returns a value convertible to T");
+    static_assert(detail::getter_fault_v<T, decltype(Getter)> != 2,
+                  "EmbeddedRWProperty: T is a reference, so Getter must return a reference to a T: "
+                  "a reference to the value it returns would dangle");
+    static_assert(detail::setter_fault_v<T, decltype(Setter)> == 0,
+                  "EmbeddedRWProperty: Setter must be a member function of Owner that takes a "
+                  "const T&, a T by value or a T&&, and returns void or the value itself "
+                  "(a T, with or without const and reference)");
+
+public:
+    using value_type = T;
+    using valdoran_property_kind = detail::mutable_read_write_kind;
+    using set_result_type = detail::set_result_t<T, Setter>;
+    EmbeddedRWProperty() = default;
+    VALDORAN_DETAIL_MUTABLE_READER(EmbeddedRWProperty, VALDORAN_DETAIL_OWNER, ,
+                                   VALDORAN_DETAIL_EMBEDDED_CONST_GETTER)
+    VALDORAN_DETAIL_READ_MEMBERS(EmbeddedRWProperty, const)
+    VALDORAN_DETAIL_MUTABLE_READ_MEMBERS(EmbeddedRWProperty)
+    VALDORAN_DETAIL_WRITER(EmbeddedRWProperty, VALDORAN_DETAIL_OWNER, , read_writes_v,
+                           set_result_type, return, set_result_type, , )
+
+private:
+    friend Owner;
+    // clang-format off
+    EmbeddedRWProperty(const EmbeddedRWProperty&) = default;  // Not a value: write `T x = owner.Prop;` or `.get()`.
+    EmbeddedRWProperty& operator=(const EmbeddedRWProperty&) = default;  // Write `a.P = b.P.get();`: this source is const or about to be moved from.
+    // clang-format on
+};
+
+// Over a setter qualified `const`, beside a getter qualified `const` for the
+// read-write kind, as for the owner-pointer kinds.
+template <typename T, typename Owner, VALDORAN_DETAIL_SETTER_PATTERN(const), typename Place>
+class EmbeddedWOProperty<T, Owner, Setter, Place> {
+    static_assert(detail::setter_fault_v<T, decltype(Setter)> != 1,
+                  "EmbeddedWOProperty: Setter must be a member function of Owner that takes "
+                  "one T by value, by const T& or by T&&");
+
+public:
+    using value_type = T;
+    using valdoran_property_kind = detail::write_only_kind;
+    EmbeddedWOProperty() = default;
+    VALDORAN_DETAIL_WRITER(EmbeddedWOProperty, VALDORAN_DETAIL_OWNER, , writes_v, void, (void),
+                           const EmbeddedWOProperty&, return *this;
+                           , const)
+
+private:
+    friend Owner;
+    // clang-format off
+    EmbeddedWOProperty(const EmbeddedWOProperty&) = default;  // Write-only: there is no value to copy.
+    EmbeddedWOProperty& operator=(const EmbeddedWOProperty&) = default;  // Write-only: `other` cannot be read.
+    // clang-format on
+};
+
+template <typename T, typename Owner, VALDORAN_DETAIL_GETTER_PATTERN(const),
+          VALDORAN_DETAIL_SETTER_PATTERN(const), typename Place>
+class EmbeddedRWProperty<T, Owner, Getter, Setter, Place> {
+    static_assert(detail::getter_fault_v<T, decltype(Getter)> != 1,
+                  "EmbeddedRWProperty: Getter must be a member function of Owner that takes no "
+                  "arguments and returns a value convertible to T");
+    static_assert(detail::getter_fault_v<T, decltype(Getter)> != 2,
+                  "EmbeddedRWProperty: T is a reference, so Getter must return a reference to a T: "
+                  "a reference to the value it returns would dangle");
+    static_assert(detail::setter_fault_v<T, decltype(Setter)> == 0,
+                  "EmbeddedRWProperty: Setter must be a member function of Owner that takes a "
+                  "const T&, a T by value or a T&&, and returns void or the value itself "
+                  "(a T, with or without const and reference)");
+
+public:
+    using value_type = T;
+    using valdoran_property_kind = detail::read_write_kind;
+    using set_result_type = detail::set_result_t<T, Setter>;
+    EmbeddedRWProperty() = default;
+    VALDORAN_DETAIL_READER(EmbeddedRWProperty, VALDORAN_DETAIL_OWNER, )
+    VALDORAN_DETAIL_READ_MEMBERS(EmbeddedRWProperty, const)
+    VALDORAN_DETAIL_WRITER(EmbeddedRWProperty, VALDORAN_DETAIL_OWNER, , read_writes_v,
+                           set_result_type, return, set_result_type, , const)
+
+private:
+    friend Owner;
+    // clang-format off
+    EmbeddedRWProperty(const EmbeddedRWProperty&) = default;  // Not a value: write `T x = owner.Prop;` or `.get()`.
+    EmbeddedRWProperty& operator=(const EmbeddedRWProperty&) = default;  // Write `a.P = b.P.get();`: this source is const or about to be moved from.
+    // clang-format on
+};
+/// \endcond
+
+#undef VALDORAN_DETAIL_EMBEDDED_CONST_GETTER
+#undef VALDORAN_DETAIL_EMBEDDED_READ_ONLY_REFUSAL
+// NOLINTEND(cppcoreguidelines-macro-usage,bugprone-macro-parentheses,cppcoreguidelines-special-member-functions,hicpp-special-member-functions)
 
 #undef VALDORAN_DETAIL_OWNER
 

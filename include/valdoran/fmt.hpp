@@ -32,7 +32,8 @@ struct formatter<P, Char, std::enable_if_t<valdoran::detail::is_readable_propert
     /// Writes `property.get()` as the value type's formatter would.
     template <typename FormatContext>
     auto format(const P& property, FormatContext& context) const -> decltype(context.out()) {
-        return formatter<valdoran::detail::plain_value_t<P>, Char>::format(property.get(), context);
+        return formatter<valdoran::detail::plain_value_t<P>, Char>::format(
+            valdoran::detail::get_of(property), context);
     }
 };
 

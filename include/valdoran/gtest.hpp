@@ -68,13 +68,15 @@ namespace detail {
 
 // Declared only: valdoran/indexed_properties.hpp defines it where a unit has
 // indexed properties.
-template <typename Property, std::size_t K, std::size_t N>
+template <typename Property, std::size_t K, std::size_t N, auto Getter, auto Setter>
 class indexed_element;
 
-/// Prints an element of an indexed property as GoogleTest prints its value.
-template <typename Property, std::size_t N>
-void PrintTo(const indexed_element<Property, N, N>& element, std::ostream* out) {
-    *out << ::testing::PrintToString(element.get());
+/// Prints an element of an indexed property as GoogleTest prints its value
+/// (within the assertion's statement, where the element lives).
+template <typename Property, std::size_t N, auto Getter, auto Setter>
+void PrintTo(const indexed_element<Property, N, N, Getter, Setter>& element, std::ostream* out) {
+    using element_type = indexed_element<Property, N, N, Getter, Setter>;
+    *out << ::testing::PrintToString(static_cast<const element_type&&>(element).get());
 }
 
 }  // namespace detail

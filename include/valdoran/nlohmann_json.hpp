@@ -44,8 +44,9 @@ struct adl_serializer<P, std::enable_if_t<valdoran::detail::is_property_v<P>>> {
     /// to JSON.
     template <typename Json, typename Q,
               std::enable_if_t<valdoran::detail::is_readable_property_v<Q>, int> = 0>
-    static auto to_json(Json& json, const Q& property) -> decltype(void(json = property.get())) {
-        json = property.get();
+    static auto to_json(Json& json, const Q& property)
+        -> decltype(void(json = valdoran::detail::get_of(property))) {
+        json = valdoran::detail::get_of(property);
     }
 
     /// `property.set(json.get<V>())`, with `V` the property's value type, for

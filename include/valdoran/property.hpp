@@ -106,7 +106,7 @@ public:
     /// Reads the property: the same as `get()`. The only implicit conversion.
     operator T() const { return get(); }  // NOLINT(google-explicit-constructor)
 
-    VALDORAN_DETAIL_READ_MEMBERS(Property)
+    VALDORAN_DETAIL_READ_MEMBERS(Property, const)
 
 protected:
     /// The held value; a derived class may read or write it directly.

@@ -41,8 +41,8 @@ struct std::formatter<P, CharT> : std::formatter<valdoran::detail::plain_value_t
     /// Writes `property.get()` as the value type's formatter would.
     template <typename FormatContext>
     auto format(const P& property, FormatContext& context) const {
-        return std::formatter<valdoran::detail::plain_value_t<P>, CharT>::format(property.get(),
-                                                                                 context);
+        return std::formatter<valdoran::detail::plain_value_t<P>, CharT>::format(
+            valdoran::detail::get_of(property), context);
     }
 };
 

@@ -163,7 +163,8 @@ int main() {
         {"explicit conversion", text(static_cast<int>(view.Reading) + 1), "20"},
         {"unbound, then bound", unbound_message + " " + text(unbound.get()),
          "ERROR: Invalid use of the class ROProperty, my_object is not initialized. 19"},
-        {"indexed property", text(view.Zone[1]) + " " + text(view.Zone[0] < view.Zone[1]), "15 1"},
+        {"indexed property", text(view.Zone[1].get()) + " " + text(view.Zone[0] < view.Zone[1]),
+         "15 1"},
         {"description listed", listed, "Reading+Target-Mode+Room+Visits+"},
         {"by name",
          std::string(valdoran::to_string(port_written)) + ", " +

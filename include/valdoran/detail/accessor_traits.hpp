@@ -68,20 +68,22 @@ using getter_result_t = typename shape_t<Getter>::result;
 template <auto Setter>
 using setter_argument_t = typename shape_t<Setter>::argument;
 
-// The value type of a property over `Getter`: what it returns, without
-// const or reference, also for a getter that takes indices; `void` for what
-// is no getter, which the property then refuses with its message.
-template <auto Getter, bool = shape_t<Getter>::arguments == 0>
+// The value type of a property over a getter of type `Getter`: what it
+// returns, without const or reference, also for a getter that takes
+// indices; `void` for what is no getter, which the property then refuses
+// with its message. Of the type, which a macro names as `decltype` of the
+// getter it picks, without working the pick out twice.
+template <typename Getter, bool = accessor_shape<Getter>::arguments == 0>
 struct getter_value {
-    using type = typename indexed_getter_value<decltype(Getter)>::type;
+    using type = typename indexed_getter_value<Getter>::type;
 };
 
-template <auto Getter>
+template <typename Getter>
 struct getter_value<Getter, true> {
-    using type = remove_cvref_t<getter_result_t<Getter>>;
+    using type = remove_cvref_t<typename accessor_shape<Getter>::result>;
 };
 
-template <auto Getter>
+template <typename Getter>
 using getter_value_t = typename getter_value<Getter>::type;
 
 // The value type of a property over `Setter`: what it takes, without const
@@ -127,11 +129,19 @@ inline constexpr bool refers_in_place_v = std::is_reference_v<Result>&&
 /// What keeps a getter whose result is a `Result` from reading a `T`: 0
 /// nothing; 1 the result does not convert to `T`; 2 `T` is a reference and
 /// the result is not a reference to a `T`, so a reference to it would dangle.
-template <typename T, typename Result>
+///
+/// A result of the value type itself needs no conversion, so it is not asked
+/// for one: the value type may be only declared where the property is
+/// (`struct Bounds; virtual Bounds bounds() const = 0;`), as the hand-written
+/// declaration needs it complete only where it is called.
+template <typename T, typename Result, bool = VALDORAN_DETAIL_SAME(remove_cvref_t<Result>, T)>
 inline constexpr int result_fault_v =
     !converts_v<Result, T>                                      ? 1
     : (std::is_reference_v<T> && !refers_in_place_v<T, Result>) ? 2
                                                                 : 0;
+
+template <typename T, typename Result>
+inline constexpr int result_fault_v<T, Result, true> = 0;
 
 /// What keeps a setter that takes an `Argument` and returns a `Result` from
 /// writing a `T`: 0 nothing; 1 an rvalue `T` does not reach the argument,
@@ -140,11 +150,20 @@ inline constexpr int result_fault_v =
 /// (`T`, with or without const and reference): a setter that returns anything
 /// else, a `bool` that says whether it took the value say, would make that the
 /// value of every assignment.
-template <typename T, typename Argument, typename Result>
+///
+/// An argument of the value type itself, by value or by reference, is not
+/// asked for a conversion either, so that the value type may be incomplete.
+template <typename T, typename Argument, typename Result,
+          bool = VALDORAN_DETAIL_SAME(remove_cvref_t<Argument>, remove_cvref_t<T>) &&
+                 takes_rvalue_v<Argument>>
 inline constexpr int argument_fault_v =
     !converts_v<remove_cvref_t<T>&&, Argument>                                            ? 1
     : std::is_void_v<Result> || std::is_same_v<remove_cvref_t<Result>, remove_cvref_t<T>> ? 0
                                                                                           : 2;
+
+template <typename T, typename Argument, typename Result>
+inline constexpr int argument_fault_v<T, Argument, Result, true> =
+    std::is_void_v<Result> || std::is_same_v<remove_cvref_t<Result>, remove_cvref_t<T>> ? 0 : 2;
 
 /// The class whose member `Accessor` points to; `void` for what is no
 /// pointer to a member.
@@ -232,43 +251,120 @@ inline constexpr bool const_getter_v<Result (Class::*)() const noexcept> = true;
 template <typename Result, typename Class>
 inline constexpr bool const_getter_v<Result (Class::*)() const& noexcept> = true;
 
-/// The kind of a readable accessor property over a getter of type `Getter`:
-/// `Kind`, or `Mutable`, which reads mutably, where the getter is not const.
-/// A choice between two, which every property type of a kind shares.
-template <typename Kind, typename Mutable, typename Getter>
-using reading_kind_t = std::conditional_t<const_getter_v<Getter>, Kind, Mutable>;
-
-/// Whether reads can look at the getter's own result rather than a copy:
-/// the getter returns a reference to a `T`.
-template <typename T, auto Getter>
-inline constexpr bool reads_in_place_v = std::is_reference_v<getter_result_t<Getter>>&&
-    std::is_same_v<remove_cvref_t<getter_result_t<Getter>>, remove_cvref_t<T>>;
-
-/// What a kind's `read()` gives: the getter's own result, as const, where it
-/// reads in place; a `T` otherwise. Declared rather than deduced, so that
-/// working out what an operator on the property gives does not instantiate
-/// the read, which needs the owner complete: an owner's hidden friend may
-/// compare its embedded properties before their offsets are known. Of the
-/// getter's type, not its value: under the Microsoft ABI a member pointer's
-/// value, named while its class is incomplete, fixes how the class's member
+/// What a read over a getter of type `Getter` gives: the getter's own
+/// result where it is an lvalue reference to the value, const or not (so
+/// that `Material& m = body.Material;` binds what `body.material()` would,
+/// and nothing is copied), or `T` itself where `T` is a reference; a `T`
+/// otherwise. Declared rather than deduced, so that working out what an
+/// operator on the property gives does not instantiate the read, which
+/// needs the owner complete: an owner's hidden friend may compare its
+/// embedded properties before their offsets are known. Of the getter's
+/// type, not its value: under the Microsoft ABI a member pointer's value,
+/// named while its class is incomplete, fixes how the class's member
 /// pointers are laid out, which clang 19 then gets wrong for a class with
 /// two polymorphic bases.
-template <
-    typename T, typename Getter, typename Result = typename accessor_shape<Getter>::result,
-    bool = std::is_reference_v<Result>&& std::is_same_v<remove_cvref_t<Result>, remove_cvref_t<T>>>
+template <typename T, typename Result>
+inline constexpr bool reads_in_place_v =
+#if defined(__clang__)
+    __is_lvalue_reference(Result) && !__is_reference(T) && __is_same(remove_cvref_t<Result>, T);
+#else
+    std::is_lvalue_reference_v<Result> && !std::is_reference_v<T> &&
+    VALDORAN_DETAIL_SAME(remove_cvref_t<Result>, T);
+#endif
+
+template <typename T, typename Getter, typename Result = typename accessor_shape<Getter>::result,
+          bool = reads_in_place_v<T, Result>>
 struct read_result {
     using type = T;
+    // Declared only: `decltype(read_result::value)` names the type as `T`
+    // itself, which g++ describes as such in the debug information, where
+    // it names a conversion function after its type as declared.
+    static T value;
 };
 
 template <typename T, typename Getter, typename Result>
 struct read_result<T, Getter, Result, true> {
-    using type = const remove_cvref_t<T>&;
+    using type = Result;
+    static Result value;
 };
 
-/// Whether a read can hand on the getter's own result, a `T` by value, with
-/// no conversion to make.
-template <typename T, auto Getter>
-inline constexpr bool reads_as_is_v = std::is_same_v<getter_result_t<Getter>, T>;
+/// How a readable accessor kind reads: through `Getter` on a non-const
+/// owner, and through `ConstGetter` on a const one. The two differ only for
+/// a getter overloaded on const (`Node* parent();` beside `const Node*
+/// parent() const;`), whose const read has a value type of its own.
+template <typename T, typename Getter, typename ConstGetter>
+struct reading {
+    /// What a non-const owner's read gives.
+    using type = typename read_result<T, Getter>::type;
+    /// Whether a const owner may read: its getter is const.
+    static constexpr bool const_reads = const_getter_v<ConstGetter>;
+    static constexpr bool overloaded = true;
+    /// The value type, and the read, of a const owner.
+    using const_value = remove_cvref_t<typename accessor_shape<ConstGetter>::result>;
+    using const_type = typename read_result<const_value, ConstGetter>::type;
+};
+
+template <typename T, typename Getter>
+struct reading<T, Getter, Getter> {
+    using type = typename read_result<T, Getter>::type;
+    static constexpr bool const_reads = const_getter_v<Getter>;
+    static constexpr bool overloaded = false;
+    using const_value = T;
+    using const_type = type;
+};
+
+/// The overload of an accessor that a const owner calls (the const one,
+/// where there is one), and the one a non-const owner calls (the one that is
+/// not const, where there is one): as the hand-written call chooses, from a
+/// name overloaded on const (`&Body::material` of `Material& material();`
+/// and `const Material& material() const;`), where `&Owner::name` alone is
+/// ambiguous. Called with `0`: an accessor that is not overloaded, or
+/// anything else (a data member, which the kind then refuses), is handed
+/// back by the last form, which takes it only as a `long`.
+// NOLINTBEGIN(cppcoreguidelines-macro-usage,bugprone-macro-parentheses): one per
+// qualification of the member function.
+#define VALDORAN_DETAIL_PICK(name, qualifiers)                                                 \
+    template <typename Class, typename Result, typename... Parameters, bool NoThrow>           \
+    constexpr auto name(Result (Class::*accessor)(Parameters...) qualifiers noexcept(NoThrow), \
+                        int) noexcept {                                                        \
+        return accessor;                                                                       \
+    }
+VALDORAN_DETAIL_PICK(pick_const, const)
+VALDORAN_DETAIL_PICK(pick_const, const&)
+VALDORAN_DETAIL_PICK(pick_mutable, )
+VALDORAN_DETAIL_PICK(pick_mutable, &)
+#undef VALDORAN_DETAIL_PICK
+// NOLINTEND(cppcoreguidelines-macro-usage,bugprone-macro-parentheses)
+
+template <typename Member>
+constexpr Member pick_const(Member member, long) noexcept {
+    return member;
+}
+template <typename Member>
+constexpr Member pick_mutable(Member member, long) noexcept {
+    return member;
+}
+
+/// A constant as a type: what names an accessor where only a type may.
+template <auto Value>
+struct constant {
+    static constexpr auto value = Value;
+};
+
+/// The getter a const owner of an embedded property calls: the one its
+/// place names (the macros' places name it, for a getter overloaded on
+/// const), or else `Getter` itself.
+template <typename Place, auto Getter, typename = void>
+inline constexpr auto const_owner_getter_v = Getter;
+
+template <typename Place, auto Getter>
+inline constexpr auto
+    const_owner_getter_v<Place, Getter, std::void_t<typename Place::template const_getter<>>> =
+        Place::template const_getter<>::value;
+
+/// Whether a setter of type `Setter` may be called on a const owner.
+template <typename Setter>
+inline constexpr bool const_setter_v = indexed_shape<Setter>::const_object;
 
 /// What a read-write `set` hands back: nothing for a setter that returns
 /// nothing; otherwise `T`, or a copy where `T` is a reference that the

@@ -17,7 +17,10 @@
 // included: `name + "!"`, `"Dear " + name`, `timeout + 1s`, `name == "x"`.
 // The value operand is forwarded as it came, which keeps `out << property`
 // writing the value to any stream. A property operand is taken as const as
-// it comes, so that one of a const owner reads only through a const getter.
+// it comes, so that one of a const owner reads only through a const getter;
+// an lvalue is taken as `P&`, which other libraries' operators that take any
+// `T&&` (a test framework's decomposer, say) give way to, and an rvalue, a
+// property of a temporary owner (`make().Name == "main"`), by forms of its own.
 // On a write-only property each is chosen and refuses the read.
 //
 // A value on the left whose class offers the operator as a member for the
@@ -40,11 +43,29 @@ namespace valdoran {
 namespace detail {
 
 template <typename P, typename U>
-using property_and_value_t =
-    std::enable_if_t<is_property_v<P> && !is_property_v<remove_cvref_t<U>>, int>;
+using property_and_value_t = std::enable_if_t<is_property_v<P> && !is_property_v<U>, int>;
 
 template <typename P, typename Q>
 using two_properties_t = std::enable_if_t<is_property_v<P> && is_property_v<Q>, int>;
+
+// A property as an rvalue (deduced from a `P&&`), of a temporary owner:
+// `make().Name == "main"`. Asked first, so that the lvalues, by far the
+// more common, drop out of these forms at once.
+template <typename P>
+using rvalue_property_t = std::enable_if_t<!std::is_reference_v<P> && is_property_v<P>, int>;
+
+template <typename U>
+using not_rvalue_property_t = std::enable_if_t<std::is_reference_v<U> || !is_property_v<U>, int>;
+
+// An operand as the operator sees it: a property's read, or the value as it came.
+template <typename U>
+VALDORAN_INLINE constexpr decltype(auto) operand(U&& value) {
+    if constexpr (is_property_v<U>) {
+        return access::read(static_cast<U&&>(value));
+    } else {
+        return static_cast<U&&>(value);
+    }
+}
 
 // An operand that no member operator takes unless it takes anything.
 struct any_operand {};
@@ -79,7 +100,7 @@ struct any_operand {};
             /* A member for the value only is not for the property: the operator below reads. */   \
             if constexpr (has_member_##name##_v<U, const any_operand&> ||                          \
                           !has_member_##name##_v<U, view_t<read_t<P>>>) {                          \
-                return has_member_##name##_v<U, const P&>;                                         \
+                return has_member_##name##_v<U, P&&>;                                              \
             } else {                                                                               \
                 return false;                                                                      \
             }                                                                                      \
@@ -104,6 +125,23 @@ struct any_operand {};
     operator op(P& property, Q& other) {                                                           \
         auto&& left = detail::access::read(property); /* left first, as written */                 \
         return static_cast<decltype(left)&&>(left) op detail::access::read(other);                 \
+    }                                                                                              \
+    /* A property of a temporary owner, on the left, with a value or a property. */                \
+    template <typename P, typename U, detail::rvalue_property_t<P> = 0>                            \
+    VALDORAN_INLINE typename detail::name##_result<detail::read_t<P>, detail::operand_t<U>>::type  \
+    operator op(P&& property, U&& value) {                                                         \
+        auto&& left = detail::access::read(static_cast<P&&>(property)); /* left first */           \
+        return static_cast<decltype(left)&&>(left) op detail::operand(static_cast<U&&>(value));    \
+    }                                                                                              \
+    /* A property of a temporary owner on the right, of anything else. */                          \
+    template <typename U, typename P, detail::rvalue_property_t<P> = 0,                            \
+              detail::not_rvalue_property_t<U> = 0,                                                \
+              std::enable_if_t<!detail::left_member_wins_##name<U, P>(), int> = 0>                 \
+    VALDORAN_INLINE typename detail::name##_result<detail::operand_t<U>, detail::read_t<P>>::type  \
+    operator op(U&& value, P&& property) {                                                         \
+        auto&& left = detail::operand(static_cast<U&&>(value)); /* left first */                   \
+        return static_cast<decltype(left)&&>(left)                                                 \
+            op detail::access::read(static_cast<P&&>(property));                                   \
     }
 
 VALDORAN_DETAIL_BINARY(==, equal)

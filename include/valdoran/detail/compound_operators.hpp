@@ -26,20 +26,6 @@
 namespace valdoran {
 namespace detail {
 
-// An operand as the operation sees it: a property's read, or the value itself.
-template <typename U, bool = is_property_v<U>>
-struct operand_type {
-    using type = U&&;
-};
-
-template <typename U>
-struct operand_type<U, true> {
-    using type = read_t<U>;
-};
-
-template <typename U>
-using operand_t = typename operand_type<U>::type;
-
 // What `set` returns on a property that is read and written; nothing on the
 // others, which the operators refuse.
 template <typename P, bool = kind_of_t<P>::readable&& kind_of_t<P>::writable>
@@ -49,18 +35,27 @@ struct set_result_of {
 
 template <typename P>
 struct set_result_of<P, true> {
-    using type = decltype(declval<P&>().set(declval<plain_value_t<P>>()));
+    using type = decltype(declval<P&>().set(declval<plain_value_t<remove_cvref_t<P>>>()));
 };
 
 template <typename P>
 using set_result_of_t = typename set_result_of<P>::type;
 
+/// Whether the operators below take `P` (deduced from a `P&&`): every
+/// property, but an element of an indexed property only as a named one,
+/// which they refuse, as the element's own members take the rvalue.
+template <typename P>
+inline constexpr bool steps_v = is_property_v<P> &&
+                                (!kind_of_t<P>::element || std::is_lvalue_reference_v<P>);
+
 /// Whether `P` is both read and written, refusing it with its message if not.
 template <typename P>
 constexpr bool reads_and_writes() {
+    constexpr bool named_element = kind_of_t<P>::element && std::is_lvalue_reference_v<P>;
+    static_assert(!named_element, VALDORAN_DETAIL_ELEMENT_NAMED);
     static_assert(kind_of_t<P>::writable, VALDORAN_DETAIL_READ_ONLY);
     static_assert(kind_of_t<P>::readable, VALDORAN_DETAIL_WRITE_ONLY);
-    return kind_of_t<P>::readable && kind_of_t<P>::writable;
+    return !named_element && kind_of_t<P>::readable && kind_of_t<P>::writable;
 }
 
 }  // namespace detail
@@ -98,26 +93,27 @@ constexpr bool reads_and_writes() {
 
 // `U` defaults to the value type so that a braced list (`p += {1, 2}`) is
 // one. Ten operators, one definition.
-#define VALDORAN_DETAIL_COMPOUND(compound, binary, name)                                   \
-    VALDORAN_DETAIL_COMPOUND_CHECK(compound, name)                                         \
-    template <typename P, typename U = detail::plain_value_t<P>>                           \
-    VALDORAN_INLINE auto operator compound(P& property, U&& operand)                       \
-        ->std::enable_if_t<                                                                \
-            detail::is_property_v<P> &&                                                    \
-                detail::name##_applies_v<detail::plain_value_t<P>, detail::operand_t<U>>,  \
-            detail::set_result_of_t<P>> {                                                  \
-        if constexpr (!detail::reads_and_writes<P>()) {                                    \
-            return; /* refused, with the message of reads_and_writes */                    \
-        } else {                                                                           \
-            using value = detail::plain_value_t<P>;                                        \
-            if constexpr (detail::is_property_v<U>) {                                      \
-                detail::operand_t<U> right = detail::access::read(operand);                \
-                VALDORAN_DETAIL_COMPOUND_STEP(compound, binary,                            \
-                                              static_cast<detail::operand_t<U>&&>(right))  \
-            } else {                                                                       \
-                VALDORAN_DETAIL_COMPOUND_STEP(compound, binary, static_cast<U&&>(operand)) \
-            }                                                                              \
-        }                                                                                  \
+#define VALDORAN_DETAIL_COMPOUND(compound, binary, name)                                      \
+    VALDORAN_DETAIL_COMPOUND_CHECK(compound, name)                                            \
+    template <typename P, typename U = detail::plain_value_t<detail::remove_cvref_t<P>>>      \
+    VALDORAN_INLINE auto operator compound(P&& property, U&& operand)                         \
+        ->std::enable_if_t<                                                                   \
+            detail::steps_v<P> &&                                                             \
+                detail::name##_applies_v<detail::plain_value_t<detail::remove_cvref_t<P>>,    \
+                                         detail::operand_t<U>>,                               \
+            detail::set_result_of_t<P>> {                                                     \
+        if constexpr (!detail::reads_and_writes<P>()) {                                       \
+            return; /* refused, with the message of reads_and_writes */                       \
+        } else {                                                                              \
+            using value = detail::plain_value_t<detail::remove_cvref_t<P>>;                   \
+            if constexpr (detail::is_property_v<U>) {                                         \
+                detail::operand_t<U> right = detail::access::read(static_cast<U&&>(operand)); \
+                VALDORAN_DETAIL_COMPOUND_STEP(compound, binary,                               \
+                                              static_cast<detail::operand_t<U>&&>(right))     \
+            } else {                                                                          \
+                VALDORAN_DETAIL_COMPOUND_STEP(compound, binary, static_cast<U&&>(operand))    \
+            }                                                                                 \
+        }                                                                                     \
     }
 
 VALDORAN_DETAIL_COMPOUND(+=, +, plus_assign)
@@ -143,33 +139,30 @@ VALDORAN_DETAIL_COMPOUND(>>=, >>, shift_right_assign)
         true;                                                                                      \
     }                                                                                              \
     /* Prefix: reads, steps the copy, writes it; returns what `set` returned. */                   \
-    template <typename P>                                                                          \
-    VALDORAN_INLINE auto operator step(P& property)                                                \
-        ->std::enable_if_t<detail::is_property_v<P> &&                                             \
-                               detail::name##_applies_v<detail::plain_value_t<P>>,                 \
+    template <typename P, typename Value = detail::plain_value_t<detail::remove_cvref_t<P>>>       \
+    VALDORAN_INLINE auto operator step(P&& property)                                               \
+        ->std::enable_if_t<detail::steps_v<P> && detail::name##_applies_v<Value>,                  \
                            detail::set_result_of_t<P>> {                                           \
         if constexpr (!detail::reads_and_writes<P>()) {                                            \
             return; /* refused, with the message of reads_and_writes */                            \
         } else {                                                                                   \
-            detail::plain_value_t<P> current = property.get();                                     \
+            Value current = property.get();                                                        \
             step current;                                                                          \
-            return property.set(static_cast<detail::plain_value_t<P>&&>(current));                 \
+            return property.set(static_cast<Value&&>(current));                                    \
         }                                                                                          \
     }                                                                                              \
     /* Postfix: as prefix, but returns the value read. */                                          \
-    template <typename P>                                                                          \
-    VALDORAN_INLINE auto operator step(P& property, int)                                           \
-        ->std::enable_if_t<detail::is_property_v<P> &&                                             \
-                               detail::name##_applies_v<detail::plain_value_t<P>>,                 \
-                           detail::plain_value_t<P>> {                                             \
+    template <typename P, typename Value = detail::plain_value_t<detail::remove_cvref_t<P>>>       \
+    VALDORAN_INLINE auto operator step(P&& property, int)                                          \
+        ->std::enable_if_t<detail::steps_v<P> && detail::name##_applies_v<Value>, Value> {         \
         if constexpr (detail::reads_and_writes<P>()) {                                             \
-            detail::plain_value_t<P> previous = property.get();                                    \
-            detail::plain_value_t<P> current = previous;                                           \
+            Value previous = property.get();                                                       \
+            Value current = previous;                                                              \
             step current;                                                                          \
-            (void)property.set(static_cast<detail::plain_value_t<P>&&>(current));                  \
+            (void)property.set(static_cast<Value&&>(current));                                     \
             return previous;                                                                       \
         } else {                                                                                   \
-            return detail::declval<detail::plain_value_t<P>>();                                    \
+            return detail::declval<Value>();                                                       \
         }                                                                                          \
     }
 

@@ -21,14 +21,24 @@ inline constexpr bool is_iterator_v = std::is_pointer_v<R>;
 template <typename R>
 inline constexpr bool is_iterator_v<R, std::void_t<typename R::iterator_category>> = true;
 
-/// Whether a member's result `R` may point into the object it was called
-/// on: a reference, a pointer, an iterator, or a pair of iterators.
+/// Whether a member's result `R` points into the object it was called on:
+/// a pointer, an iterator, or a pair of iterators. A reference into it is
+/// handed back as a copy instead (see copy_guard).
 template <typename R, typename V = remove_cvref_t<R>, typename = void>
-inline constexpr bool views_into_v = std::is_reference_v<R> || is_iterator_v<V>;
+inline constexpr bool views_into_v = is_iterator_v<V>;
 
 template <typename R, typename V>
 inline constexpr bool views_into_v<R, V, std::void_t<typename V::first_type>> =
-    std::is_reference_v<R> || is_iterator_v<typename V::first_type>;
+    is_iterator_v<V> || is_iterator_v<typename V::first_type>;
+
+/// What a member of a copy read hands back: its result, but a copy of what a
+/// reference into the copy refers to, const where it is of class type, so
+/// that `o.Opt->value()` is used and even kept safely (`const int& v =
+/// o.Opt->value();` extends the copy's life), and a write to it is refused
+/// as a write to any copy read is.
+template <typename R, typename V = remove_cvref_t<R>>
+using shown_result_t = std::conditional_t<!std::is_reference_v<R>, R,
+                                          std::conditional_t<std::is_class_v<V>, const V, V>>;
 
 // The values whose views would point into a copy read: those that own
 // what their iterators, pointers and references reach, as the standard's
@@ -58,22 +68,24 @@ inline constexpr bool owns_its_elements_v =
     is_allocator_aware_v<V> || (std::is_aggregate_v<V> && has_iterators_v<V>) || is_optional_v<V>;
 
 /// A value read by copy, as `->` shows it: the members that return a view
-/// into an owning container, string or optional are refused, as the copy
-/// dies with the expression (`p.Items->begin()` and `p.Items->end()` would
-/// even be of two copies); every other member is the value's own.
+/// into an owning container, string or optional are refused where the view
+/// is an iterator or a pointer, as the copy dies with the expression
+/// (`p.Items->begin()` and `p.Items->end()` would even be of two copies),
+/// and hand back a copy where it is a reference (`p.Opt->value()`); every
+/// other member is the value's own.
 template <typename V>
 struct copy_guard : V {
-// Each forwards to the value's own member, which it hides, and refuses a
-// result that views the copy.
+// Each forwards to the value's own member, which it hides.
 // NOLINTBEGIN(cppcoreguidelines-macro-usage,bugprone-macro-parentheses)
-#define VALDORAN_DETAIL_NO_VIEW(name)                                                       \
-    template <typename... Arguments, typename W = V>                                        \
-    VALDORAN_INLINE auto name(Arguments&&... arguments)                                     \
-        const->decltype(declval<const W&>().name(static_cast<Arguments&&>(arguments)...)) { \
-        static_assert(!views_into_v<decltype(declval<const W&>().name(                      \
-                          static_cast<Arguments&&>(arguments)...))>,                        \
-                      VALDORAN_DETAIL_VIEW_OF_A_COPY);                                      \
-        return static_cast<const W&>(*this).name(static_cast<Arguments&&>(arguments)...);   \
+#define VALDORAN_DETAIL_NO_VIEW(name)                                                     \
+    template <typename... Arguments, typename W = V>                                      \
+    VALDORAN_INLINE auto name(Arguments&&... arguments)                                   \
+        const->shown_result_t<decltype(declval<const W&>().name(                          \
+            static_cast<Arguments&&>(arguments)...))> {                                   \
+        static_assert(!views_into_v<decltype(declval<const W&>().name(                    \
+                          static_cast<Arguments&&>(arguments)...))>,                      \
+                      VALDORAN_DETAIL_VIEW_OF_A_COPY);                                    \
+        return static_cast<const W&>(*this).name(static_cast<Arguments&&>(arguments)...); \
     }
     VALDORAN_DETAIL_NO_VIEW(begin)
     VALDORAN_DETAIL_NO_VIEW(end)

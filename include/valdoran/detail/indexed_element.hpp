@@ -6,6 +6,7 @@
 #include <new>
 #include <type_traits>
 
+#include "valdoran/detail/accessor_members.hpp"
 #include "valdoran/detail/accessor_traits.hpp"
 #include "valdoran/detail/compound_operators.hpp"
 #include "valdoran/detail/hints.hpp"
@@ -41,9 +42,6 @@ namespace valdoran::detail {
 #define VALDORAN_DETAIL_ELEMENT_COPIED                                                       \
     "valdoran: an element of an indexed property lives only in its statement: write `T x = " \
     "o.Name[i];`, `auto x = o.Name[i].get();` or `o.Name[i] = v;`"
-#define VALDORAN_DETAIL_ELEMENT_NAMED                                                     \
-    "valdoran: this element of an indexed property is gone with the statement that made " \
-    "it: write `o.Name[i] = v;`"
 // NOLINTEND(cppcoreguidelines-macro-usage)
 
 #if defined(__clang__)
@@ -58,8 +56,10 @@ namespace valdoran::detail {
 /// them, and where it finds its owner: `Place` for an embedded property,
 /// `void` for one that points to it. `Setter` is `nullptr` for a read-only
 /// property, `Getter` for a write-only one.
+/// `ConstGetter` is what a const owner reads through: `Getter` but for a
+/// getter overloaded on const, whose const overload gives a value of its own.
 template <typename T, typename Owner, typename Kind, auto Getter, auto Setter, typename Indices,
-          typename Place>
+          typename Place, auto ConstGetter = Getter>
 struct indexed_traits {
     using value_type = T;
     using owner_type = Owner;
@@ -68,6 +68,7 @@ struct indexed_traits {
     using place = Place;
     static constexpr auto getter = Getter;
     static constexpr auto setter = Setter;
+    static constexpr auto const_getter = ConstGetter;
     /// What an access reports where the property is bound to no owner: only
     /// the read-only and write-only kinds that point to it can be unbound.
     static constexpr const char* unbound_message =
@@ -280,7 +281,17 @@ private:
     bool my_moves = true;
 };
 
-template <typename Property, std::size_t K, std::size_t N>
+/// The getter and the setter that an element of `Property` calls, as its
+/// template arguments, so that each access names them as constants: those
+/// of a const owner for an element of one (`Property` const). Read off the
+/// property's template arguments, by each indexed kind, as the property is
+/// still incomplete where its subscript names its elements.
+template <typename Property>
+struct element_accessors;
+
+template <typename Property, std::size_t K, std::size_t N,
+          auto Getter = element_accessors<Property>::getter,
+          auto Setter = element_accessors<Property>::setter>
 class indexed_element;
 
 template <typename Property, std::size_t K, std::size_t N>
@@ -376,7 +387,7 @@ protected:
 
     template <typename, std::size_t, std::size_t>
     friend class indexed_position;
-    template <typename, std::size_t, std::size_t>
+    template <typename, std::size_t, std::size_t, auto, auto>
     friend class indexed_element;
     template <typename, std::size_t>
     friend class indexed_subscript;
@@ -410,7 +421,7 @@ struct element_write : std::enable_if<converts_v<V&&, remove_cvref_t<T>>> {};
 
 /// An element for indices still to come: `o.Cell[r]` of `get_cell(r, c)`.
 /// It takes the next index and nothing else.
-template <typename Property, std::size_t K, std::size_t N>
+template <typename Property, std::size_t K, std::size_t N, auto Getter, auto Setter>
 // NOLINTNEXTLINE(cppcoreguidelines-special-member-functions,hicpp-special-member-functions)
 class indexed_element : public indexed_position<Property, K, N> {
 public:
@@ -445,44 +456,79 @@ protected:
         : indexed_position<Property, K, N>(converted, static_cast<A&&>(index)...) {}
 };
 
+/// The value type of an element read through `Getter`: the property's, or
+/// for the const overload of a getter overloaded on const, that overload's.
+template <typename T, typename Getter, typename PropertyGetter>
+struct element_value {
+    using type = remove_cvref_t<typename indexed_shape<Getter>::result>;
+};
+
+template <typename T, typename Getter>
+struct element_value<T, Getter, Getter> {
+    using type = T;
+};
+
+/// What no conversion asks for: the type a write-only element's conversion
+/// converts to, so that it drops out of every conversion at once.
+struct no_conversion {
+    no_conversion() = delete;
+};
+
+/// What a read of an element over `Getter` gives, as for the other kinds
+/// (`read_result`): the getter's own reference to the value, or a `T`; for a
+/// write-only element, nothing a conversion asks for.
+template <typename T, typename Getter, bool = (indexed_shape<Getter>::parameters > 0)>
+struct element_read {
+    using type = no_conversion;
+};
+
+template <typename T, typename Getter>
+struct element_read<T, Getter, true> {
+    using type = typename read_result<T, Getter, typename indexed_shape<Getter>::result>::type;
+};
+
 /// An element for every index: used like a property of the value type, whose
 /// reads call the getter and whose writes call the setter with its indices.
-template <typename Property, std::size_t N>
+/// Each is read and written only as the rvalue its statement made: a named
+/// reference to one (`auto&& e = o.Reg[1];`) outlives it.
+template <typename Property, std::size_t N, auto Getter, auto Setter>
 // NOLINTNEXTLINE(cppcoreguidelines-special-member-functions,hicpp-special-member-functions)
-class indexed_element<Property, N, N> : public indexed_position<Property, N, N> {
+class indexed_element<Property, N, N, Getter, Setter> : public indexed_position<Property, N, N> {
     using base = indexed_position<Property, N, N>;
     using traits = typename base::traits;
-    using plain = remove_cvref_t<typename traits::value_type>;
-    using T = typename traits::value_type;
-    static constexpr bool writable = traits::kind::writable && !std::is_const_v<Property>;
+    using T = typename element_value<typename traits::value_type, decltype(Getter),
+                                     std::remove_const_t<decltype(traits::getter)>>::type;
+    using plain = remove_cvref_t<T>;
+    using read_type = typename element_read<T, decltype(Getter)>::type;
+    // A const owner writes only through a const setter, and reads only
+    // through a const getter, as the hand-written call would.
+    static constexpr bool writable =
+        traits::kind::writable && (!std::is_const_v<Property> || const_setter_v<decltype(Setter)>);
+    static constexpr bool reads_here =
+        !std::is_const_v<Property> || indexed_shape<decltype(Getter)>::const_object;
     // An element of one index held by value calls its accessors in each
     // member, with no function of the library's between, as the other kinds
     // do, so that a debug build runs the accessor alone. Every other element
     // calls them through `invoke`.
     static constexpr bool in_place = N == 1 && !std::is_class_v<typename base::slot::type>;
-    // A const owner reads only through a const getter, as the hand-written
-    // call would.
-    static constexpr bool reads_here =
-        !std::is_const_v<Property> || indexed_shape<decltype(traits::getter)>::const_object;
 
 public:
     /// The type of the value the element stands for.
     using value_type = T;
     /// What the element can do, for the library's operators: as its
-    /// property, and read-only where the owner is const.
+    /// property, read-only where the owner is const and its setter is not.
     using valdoran_property_kind =
-        std::conditional_t<std::is_const_v<Property> && traits::kind::readable, read_only_kind,
-                           typename traits::kind>;
+        property_kind<traits::kind::readable, writable, true, false, true>;
     /// What `set` and `=` return on a read-write element.
     using set_result_type =
         typename element_set_result<T, traits::setter, typename traits::kind>::type;
 
 // NOLINTBEGIN(cppcoreguidelines-macro-usage,bugprone-macro-parentheses)
 // The calls in place: the owner, tested first where the property may be
-// unbound, and the one index, both members. The accessors are the members'
-// template parameters `Getter` and `Setter`, defaulted to the property's:
-// g++ calls a member function named by any other constant through its
-// pointer in a debug build, with a test of whether it is virtual.
+// unbound, and the one index, both members. The accessors are the class's
+// template parameters `Getter` and `Setter`: g++ calls a member function
+// named by any other constant through its pointer in a debug build, with a
+// test of whether it is virtual.
 #define VALDORAN_DETAIL_ELEMENT_OWNER(accessor)                          \
     static_cast<decltype(class_of(accessor))>(                           \
         traits::unbound_message != nullptr && this->my_prefix == nullptr \
@@ -491,17 +537,25 @@ public:
 #define VALDORAN_DETAIL_ELEMENT_GET (VALDORAN_DETAIL_ELEMENT_OWNER(Getter)->*Getter)(this->my_slot)
 #define VALDORAN_DETAIL_ELEMENT_SET(value) \
     (VALDORAN_DETAIL_ELEMENT_OWNER(Setter)->*Setter)(this->my_slot, value)
+#define VALDORAN_DETAIL_ELEMENT_READ                        \
+    static_assert(reads_here, VALDORAN_DETAIL_CONST_OWNER); \
+    if constexpr (in_place) {                               \
+        return VALDORAN_DETAIL_ELEMENT_GET;                 \
+    } else {                                                \
+        return this->template invoke<Getter, true>();       \
+    }
 // A write of `value`, a `V`, passed as the setter takes it; `keep` is what
 // becomes of the setter's result: `return static_cast<set_result_type>` or
 // `(void)`.
 #define VALDORAN_DETAIL_ELEMENT_WRITE(V, value, keep)                                    \
     static_assert(writable || !traits::kind::writable,                                   \
-                  "valdoran: the owner is const, so this element cannot be written");    \
+                  "valdoran: the owner is const, and so is this element: its setter is " \
+                  "not const, so it cannot be written");                                 \
     static_assert(traits::kind::writable, VALDORAN_DETAIL_READ_ONLY);                    \
     if constexpr (!writable) {                                                           \
         keep(declval<set_result_type>());                                                \
     } else if constexpr (in_place) {                                                     \
-        using shape = indexed_shape<decltype(traits::setter)>;                           \
+        using shape = indexed_shape<decltype(Setter)>;                                   \
         using argument = type_at_t<shape::parameters - 1, typename shape::list>;         \
         using passed = passed_as_t<argument, T, V>;                                      \
         keep(VALDORAN_DETAIL_ELEMENT_SET(static_cast<passed>(static_cast<V&&>(value)))); \
@@ -511,33 +565,35 @@ public:
     // NOLINTEND(cppcoreguidelines-macro-usage,bugprone-macro-parentheses)
 
     /// Returns the getter's result for these indices.
-    template <typename Kind = typename traits::kind, std::enable_if_t<Kind::readable, int> = 0,
-              auto Getter = traits::getter>
-    [[nodiscard]] VALDORAN_INLINE T get() const {
-        static_assert(reads_here, VALDORAN_DETAIL_CONST_OWNER);
-        if constexpr (in_place) {
-            return VALDORAN_DETAIL_ELEMENT_GET;
-        } else {
-            return this->template invoke<traits::getter, true>();
-        }
+    template <typename Kind = typename traits::kind, std::enable_if_t<Kind::readable, int> = 0>
+    [[nodiscard]] VALDORAN_INLINE T get() const&& {
+        VALDORAN_DETAIL_ELEMENT_READ
     }
 
-    /// Reads the element: the same as `get()`. The only implicit conversion.
-    template <typename Kind = typename traits::kind, std::enable_if_t<Kind::readable, int> = 0,
-              auto Getter = traits::getter>
-    VALDORAN_INLINE operator T() const {  // NOLINT(google-explicit-constructor)
-        static_assert(reads_here, VALDORAN_DETAIL_CONST_OWNER);
-        if constexpr (in_place) {
-            return VALDORAN_DETAIL_ELEMENT_GET;
-        } else {
-            return this->template invoke<traits::getter, true>();
-        }
+    /// Refused: a reference to an element outlives it.
+    // The compiler quotes the declaration's line: its comment stays on it.
+    // clang-format off
+    template <typename Kind = typename traits::kind, std::enable_if_t<Kind::readable, int> = 0>
+    T get() const& = delete;  // This element is gone with the statement that made it: write `T x = o.Name[i];`.
+    // clang-format on
+
+    /// Reads the element: the same as `get()`, and over a getter that returns
+    /// a reference to the value, that reference itself. The only implicit
+    /// conversion; not a template, so that `switch` and conversions to other
+    /// arithmetic types take it.
+    VALDORAN_INLINE operator read_type() const&& {  // NOLINT(google-explicit-constructor)
+        VALDORAN_DETAIL_ELEMENT_READ
     }
+
+    /// Refused: a reference to an element outlives it.
+    // The compiler quotes the declaration's line: its comment stays on it.
+    // clang-format off
+    operator read_type() const& = delete;  // This element is gone with the statement that made it: write `T x = o.Name[i];`.
+    // clang-format on
 
     /// Calls the setter with these indices and `value`, passed as the
     /// hand-written call passes it; returns what a read-write setter returns.
-    template <typename V = plain, typename = typename element_write<T, V>::type,
-              auto Setter = traits::setter>
+    template <typename V = plain, typename = typename element_write<T, V>::type>
     VALDORAN_INLINE set_result_type set(V&& value) const&& {
         VALDORAN_DETAIL_ELEMENT_WRITE(V, value, return static_cast<set_result_type>)
     }
@@ -551,8 +607,7 @@ public:
 
     /// Writes the element: the same as `set(value)`. Its value is what a
     /// read-write setter returned, and the element itself for a write-only one.
-    template <typename V = plain, typename = typename element_write<T, V>::type,
-              auto Setter = traits::setter>
+    template <typename V = plain, typename = typename element_write<T, V>::type>
     // NOLINTNEXTLINE(misc-unconventional-assign-operator,cppcoreguidelines-c-copy-assignment-signature)
     VALDORAN_INLINE auto operator=(V&& value) const&& -> std::conditional_t<
         traits::kind::readable, set_result_type, const indexed_element&&> {
@@ -611,15 +666,14 @@ public:
     }
 #define VALDORAN_DETAIL_ELEMENT_COMPOUND(compound, binary)                                      \
     /** `e compound v`: one get, then one set of the result; returns what set did. */           \
-    template <typename U = plain, typename P = indexed_element, auto Getter = traits::getter,   \
-              auto Setter = traits::setter>                                                     \
+    template <typename U = plain, typename P = indexed_element>                                 \
     VALDORAN_INLINE auto operator compound(U&& operand) const&&->std::enable_if_t<              \
         std::is_void_v<decltype(void(declval<plain&>() compound declval<operand_t<U>>()))>,     \
         set_result_of_t<P>> {                                                                   \
         if constexpr (!reads_and_writes<P>()) {                                                 \
             return;                                                                             \
         } else if constexpr (is_property_v<U>) {                                                \
-            operand_t<U> right = access::read(operand);                                         \
+            operand_t<U> right = access::read(static_cast<U&&>(operand));                       \
             VALDORAN_DETAIL_ELEMENT_STEPS(compound, binary, static_cast<operand_t<U>&&>(right)) \
         } else {                                                                                \
             VALDORAN_DETAIL_ELEMENT_STEPS(compound, binary, static_cast<U&&>(operand))          \
@@ -651,8 +705,7 @@ public:
     return previous;
 #define VALDORAN_DETAIL_ELEMENT_INCREMENTS(step)                                                 \
     /** Prefix: one get, the step, one set; returns what set returned. */                        \
-    template <typename P = indexed_element, auto Getter = traits::getter,                        \
-              auto Setter = traits::setter>                                                      \
+    template <typename P = indexed_element>                                                      \
     VALDORAN_INLINE auto operator step() const&&->std::enable_if_t<                              \
         std::is_void_v<decltype(void(step declval<plain_value_t<P>&>()))>, set_result_of_t<P>> { \
         if constexpr (!reads_and_writes<P>()) {                                                  \
@@ -665,8 +718,7 @@ public:
         }                                                                                        \
     }                                                                                            \
     /** Postfix: as prefix, but returns the value read. */                                       \
-    template <typename P = indexed_element, auto Getter = traits::getter,                        \
-              auto Setter = traits::setter>                                                      \
+    template <typename P = indexed_element>                                                      \
     VALDORAN_INLINE auto operator step(int) const&&->std::enable_if_t<                           \
         std::is_void_v<decltype(void(step declval<plain_value_t<P>&>()))>, plain> {              \
         if constexpr (!reads_and_writes<P>()) {                                                  \
@@ -685,7 +737,25 @@ public:
 #undef VALDORAN_DETAIL_ELEMENT_PREFIX
     // NOLINTEND(cppcoreguidelines-macro-usage,bugprone-macro-parentheses,readability-function-cognitive-complexity)
 
-    VALDORAN_DETAIL_READ_MEMBERS(indexed_element)
+    VALDORAN_DETAIL_READ_MEMBERS(indexed_element, const&&)
+
+    /// Refused: this element is gone with its statement.
+    template <typename U, typename = std::enable_if_t<!std::is_reference_v<U>>>
+    explicit operator U() const& {
+        static_assert(always_false_v<U>, VALDORAN_DETAIL_ELEMENT_NAMED);
+        return declval<U>();
+    }
+    /// Refused: this element is gone with its statement.
+    template <int = 0>
+    const plain* operator->() const& {
+        static_assert(always_false_v<Property>, VALDORAN_DETAIL_ELEMENT_NAMED);
+        return nullptr;
+    }
+    /// Refused: this element is gone with its statement.
+    template <typename Index>
+    void operator[](Index&& /*index*/) const& {
+        static_assert(always_false_v<Index>, VALDORAN_DETAIL_ELEMENT_NAMED);
+    }
 
 protected:
     indexed_element() = default;
@@ -695,26 +765,27 @@ protected:
         : base(converted, static_cast<A&&>(index)...) {}
 
 private:
-    template <typename Stream, typename P, std::size_t M>
-    friend Stream&& operator>>(Stream&& in, const indexed_element<P, M, M>&& element);
-    template <typename P, std::size_t M>
-    friend void swap(const indexed_element<P, M, M>&& first,
-                     const indexed_element<P, M, M>&& second);
+    template <typename Stream, typename P, std::size_t M, auto G, auto S>
+    friend Stream&& operator>>(Stream&& in, const indexed_element<P, M, M, G, S>&& element);
+    template <typename P, std::size_t M, auto G, auto S>
+    friend void swap(const indexed_element<P, M, M, G, S>&& first,
+                     const indexed_element<P, M, M, G, S>&& second);
 
     [[nodiscard]] VALDORAN_INLINE T read_value() const {
-        return this->template invoke<traits::getter, false>();
+        return this->template invoke<Getter, false>();
     }
 
     template <typename V>
     VALDORAN_INLINE set_result_type write(V&& value) const {
         static_assert(writable || !traits::kind::writable,
-                      "valdoran: the owner is const, so this element cannot be written");
+                      "valdoran: the owner is const, and so is this element: its setter is "
+                      "not const, so it cannot be written");
         static_assert(traits::kind::writable, VALDORAN_DETAIL_READ_ONLY);
         if constexpr (writable) {
-            using shape = indexed_shape<decltype(traits::setter)>;
+            using shape = indexed_shape<decltype(Setter)>;
             using argument = type_at_t<shape::parameters - 1, typename shape::list>;
             // To void where the setter's result is not the element's value.
-            return static_cast<set_result_type>(this->template invoke<traits::setter, true>(
+            return static_cast<set_result_type>(this->template invoke<Setter, true>(
                 static_cast<passed_as_t<argument, T, V>>(static_cast<V&&>(value))));
         } else {
             return declval<set_result_type>();
@@ -724,24 +795,12 @@ private:
     // A template, as the other kinds' read is, so that it is described in the
     // debug information only where an operator reads the element.
     friend struct access;
-    template <int = 0, auto Getter = traits::getter>
-    [[nodiscard]] VALDORAN_INLINE decltype(auto) read() const {
-        static_assert(reads_here, VALDORAN_DETAIL_CONST_OWNER);
-        using result = typename indexed_shape<decltype(traits::getter)>::result;
-        if constexpr (std::is_reference_v<result> &&
-                      std::is_same_v<remove_cvref_t<result>, plain>) {
-            if constexpr (in_place) {
-                return static_cast<view_t<T>>(VALDORAN_DETAIL_ELEMENT_GET);
-            } else {
-                return static_cast<view_t<T>>(this->template invoke<traits::getter, true>());
-            }
-        } else if constexpr (in_place) {
-            return VALDORAN_DETAIL_ELEMENT_GET;
-        } else {
-            return this->template invoke<traits::getter, true>();
-        }
+    template <int = 0>
+    [[nodiscard]] VALDORAN_INLINE read_type read() const {
+        VALDORAN_DETAIL_ELEMENT_READ
     }
 #undef VALDORAN_DETAIL_ELEMENT_WRITE
+#undef VALDORAN_DETAIL_ELEMENT_READ
 #undef VALDORAN_DETAIL_ELEMENT_SET
 #undef VALDORAN_DETAIL_ELEMENT_GET
 #undef VALDORAN_DETAIL_ELEMENT_OWNER
@@ -868,9 +927,9 @@ public:
 
 /// Reads a value from `in` into an element: one read of a `T` from the
 /// stream, then one `set` if it succeeded, as for the other kinds.
-template <typename Stream, typename P, std::size_t N>
-Stream&& operator>>(Stream&& in, const indexed_element<P, N, N>&& element) {
-    using value_type = remove_cvref_t<typename indexed_element<P, N, N>::value_type>;
+template <typename Stream, typename P, std::size_t N, auto G, auto S>
+Stream&& operator>>(Stream&& in, const indexed_element<P, N, N, G, S>&& element) {
+    using value_type = remove_cvref_t<typename indexed_element<P, N, N, G, S>::value_type>;
     value_type value{};
     if (in >> value) {
         (void)element.write(static_cast<value_type&&>(value));
@@ -880,9 +939,10 @@ Stream&& operator>>(Stream&& in, const indexed_element<P, N, N>&& element) {
 
 /// Swaps the values of two elements of one read-write indexed property:
 /// one get and one set of each, as `swap` of two properties does.
-template <typename P, std::size_t N>
-void swap(const indexed_element<P, N, N>&& first, const indexed_element<P, N, N>&& second) {
-    using value_type = remove_cvref_t<typename indexed_element<P, N, N>::value_type>;
+template <typename P, std::size_t N, auto G, auto S>
+void swap(const indexed_element<P, N, N, G, S>&& first,
+          const indexed_element<P, N, N, G, S>&& second) {
+    using value_type = remove_cvref_t<typename indexed_element<P, N, N, G, S>::value_type>;
     value_type first_value = first.read_value();
     value_type second_value = second.read_value();
     (void)first.write(static_cast<value_type&&>(second_value));

@@ -49,7 +49,8 @@ class EmbeddedRWProperty;
         /* What the elements are. */                                                       \
         using valdoran_indexed =                                                           \
             detail::indexed_traits<T, Owner, detail::read_only_kind, Getter, nullptr,      \
-                                   detail::type_list<Index, Indices...>, Place>;           \
+                                   detail::type_list<Index, Indices...>, Place,            \
+                                   detail::const_owner_getter_v<Place, Getter>>;           \
         /* A member of its owner, which it finds from its own address. */                  \
         EmbeddedROProperty() = default;                                                    \
                                                                                            \
@@ -111,7 +112,8 @@ class EmbeddedRWProperty;
         /* What the elements are. */                                                             \
         using valdoran_indexed =                                                                 \
             detail::indexed_traits<T, Owner, detail::read_write_kind, Getter, Setter,            \
-                                   detail::type_list<Index, Indices...>, Place>;                 \
+                                   detail::type_list<Index, Indices...>, Place,                  \
+                                   detail::const_owner_getter_v<Place, Getter>>;                 \
         /* A member of its owner, which it finds from its own address. */                        \
         EmbeddedRWProperty() = default;                                                          \
                                                                                                  \
@@ -136,6 +138,46 @@ VALDORAN_DETAIL_INDEXED_EMBEDDED_KINDS(const&)
 #undef VALDORAN_DETAIL_INDEXED_EMBEDDED_RO
 #undef VALDORAN_DETAIL_INDEXED_EMBEDDED_PRIVATE
 // NOLINTEND(cppcoreguidelines-macro-usage,bugprone-macro-parentheses,cppcoreguidelines-special-member-functions,hicpp-special-member-functions)
+
+namespace detail {
+
+// What the elements of each kind call (see element_accessors): through a
+// const owner, the getter its place names for a getter overloaded on const.
+template <typename T, typename Owner, auto Getter, typename Place>
+struct element_accessors<EmbeddedROProperty<T, Owner, Getter, Place>> {
+    static constexpr auto getter = Getter;
+    static constexpr std::nullptr_t setter = nullptr;
+};
+
+template <typename T, typename Owner, auto Getter, typename Place>
+struct element_accessors<const EmbeddedROProperty<T, Owner, Getter, Place>> {
+    static constexpr auto getter = const_owner_getter_v<Place, Getter>;
+    static constexpr std::nullptr_t setter = nullptr;
+};
+
+template <typename T, typename Owner, auto Setter, typename Place>
+struct element_accessors<EmbeddedWOProperty<T, Owner, Setter, Place>> {
+    static constexpr std::nullptr_t getter = nullptr;
+    static constexpr auto setter = Setter;
+};
+
+template <typename T, typename Owner, auto Setter, typename Place>
+struct element_accessors<const EmbeddedWOProperty<T, Owner, Setter, Place>>
+    : element_accessors<EmbeddedWOProperty<T, Owner, Setter, Place>> {};
+
+template <typename T, typename Owner, auto Getter, auto Setter, typename Place>
+struct element_accessors<EmbeddedRWProperty<T, Owner, Getter, Setter, Place>> {
+    static constexpr auto getter = Getter;
+    static constexpr auto setter = Setter;
+};
+
+template <typename T, typename Owner, auto Getter, auto Setter, typename Place>
+struct element_accessors<const EmbeddedRWProperty<T, Owner, Getter, Setter, Place>> {
+    static constexpr auto getter = const_owner_getter_v<Place, Getter>;
+    static constexpr auto setter = Setter;
+};
+
+}  // namespace detail
 
 }  // namespace valdoran
 

@@ -4,6 +4,7 @@
 
 #include <type_traits>
 
+#include "valdoran/detail/hints.hpp"
 #include "valdoran/detail/type_helpers.hpp"
 
 namespace valdoran::detail {
@@ -15,7 +16,8 @@ namespace valdoran::detail {
 // A member type rather than a common empty base class: two empty members
 // whose base classes are of one type cannot share an address, so such a base
 // would give every zero-storage property a byte of its owner.
-template <bool Readable, bool Writable, bool Accessor, bool ReadsMutably = false>
+template <bool Readable, bool Writable, bool Accessor, bool ReadsMutably = false,
+          bool Element = false>
 struct property_kind {
     static constexpr bool readable = Readable;
     static constexpr bool writable = Writable;
@@ -25,6 +27,9 @@ struct property_kind {
     // It reads through a getter that is not const, which only a non-const
     // property, one of a non-const owner, may call.
     static constexpr bool reads_mutably = ReadsMutably;
+    // An element of an indexed property, which lives only in the statement
+    // that makes it, and is used only as the rvalue that statement made.
+    static constexpr bool element = Element;
 };
 
 using read_only_kind = property_kind<true, false, true>;
@@ -33,6 +38,9 @@ using read_write_kind = property_kind<true, true, true>;
 using mutable_read_only_kind = property_kind<true, false, true, true>;
 using mutable_read_write_kind = property_kind<true, true, true, true>;
 using value_kind = property_kind<true, true, false>;
+using read_only_element_kind = property_kind<true, false, true, false, true>;
+using write_only_element_kind = property_kind<false, true, true, false, true>;
+using read_write_element_kind = property_kind<true, true, true, false, true>;
 
 struct not_a_property : property_kind<false, false, false> {};
 
@@ -67,7 +75,21 @@ using plain_value_t = remove_cvref_t<typename P::value_type>;
 /// copied through its accessors.
 template <typename P>
 inline constexpr bool is_read_write_accessor_v =
-    kind_of_t<P>::readable&& kind_of_t<P>::writable&& kind_of_t<P>::accessor;
+    kind_of_t<P>::readable&& kind_of_t<P>::writable&& kind_of_t<P>::accessor &&
+    !kind_of_t<P>::element;
+
+/// `property.get()` for the integrations, which take a property as `const
+/// P&`: an element of an indexed property too, which such a reference may
+/// read only where it is bound within the element's statement (a test
+/// assertion, a formatter's argument), as they bind it.
+template <typename P>
+[[nodiscard]] VALDORAN_INLINE decltype(auto) get_of(const P& property) {
+    if constexpr (kind_of_t<P>::element) {
+        return static_cast<const P&&>(property).get();
+    } else {
+        return property.get();
+    }
+}
 
 }  // namespace valdoran::detail
 

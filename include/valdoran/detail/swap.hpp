@@ -22,7 +22,7 @@ requires detail::is_read_write_accessor_v<P>
 template <typename P, std::enable_if_t<detail::is_read_write_accessor_v<P>, int> = 0>
 #endif
 void swap(P& first, P& second) {
-    using value_type = detail::plain_value_t<P>;
+    using value_type = detail::plain_value_t<std::remove_const_t<P>>;
     value_type first_value = first.get();
     value_type second_value = second.get();
     (void)first.set(static_cast<value_type&&>(second_value));

@@ -17,6 +17,28 @@ std::add_rvalue_reference_t<T> declval() noexcept;
 template <typename T>
 using remove_cvref_t = std::remove_cv_t<std::remove_reference_t<T>>;
 
+// Whether two types are the same, as std::is_same_v says: through the
+// compilers' builtin where there is one, which instantiates no class
+// template, as asking it of every property type's accessors would.
+// NOLINTBEGIN(cppcoreguidelines-macro-usage): a builtin takes types, so a macro.
+#if defined(__GNUC__) || defined(__clang__)
+#define VALDORAN_DETAIL_SAME(A, B) __is_same(A, B)
+#else
+#define VALDORAN_DETAIL_SAME(A, B) std::is_same_v<A, B>
+#endif
+// NOLINTEND(cppcoreguidelines-macro-usage)
+
+/// Whether an argument of type `Argument` takes an rvalue of its own type:
+/// by value, by `T&&` or by `const T&`, not by `T&`.
+template <typename Argument>
+inline constexpr bool takes_rvalue_v = true;
+
+template <typename Argument>
+inline constexpr bool takes_rvalue_v<Argument&> = false;
+
+template <typename Argument>
+inline constexpr bool takes_rvalue_v<const Argument&> = true;
+
 // False, but only once `T` is known: for a static_assert that must fire only
 // in the instantiation that is used.
 template <typename T>

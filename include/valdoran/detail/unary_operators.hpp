@@ -12,8 +12,8 @@
 // The unary operators of a property, a class type's member ones included:
 // each reads the property once and applies the value's operator. Declared
 // once for all kinds, as the binary operators are, and like them take the
-// property as const as it comes; on a write-only property each is chosen and
-// refuses the read.
+// property as it comes, const or an rvalue; on a write-only property each is
+// chosen and refuses the read.
 
 namespace valdoran {
 namespace detail {
@@ -38,8 +38,8 @@ using property_t = std::enable_if_t<is_property_v<P>, int>;
     }                                                                                    \
     template <typename P, detail::property_t<P> = 0>                                     \
     VALDORAN_INLINE typename detail::name##_result<detail::read_t<P>>::type operator op( \
-        P& property) {                                                                   \
-        return op detail::access::read(property);                                        \
+        P&& property) {                                                                  \
+        return op detail::access::read(static_cast<P&&>(property));                      \
     }
 
 VALDORAN_DETAIL_UNARY(+, unary_plus)
@@ -49,14 +49,15 @@ VALDORAN_DETAIL_UNARY(~, bit_not)
 #undef VALDORAN_DETAIL_UNARY
 // NOLINTEND(cppcoreguidelines-macro-usage,bugprone-macro-parentheses)
 
-/// Dereferences the value read: through a raw pointer an lvalue (`*p = 5`
-/// writes the pointee), and from a value read by copy (an optional, a smart
-/// pointer, an iterator) a copy, as a reference into it would dangle.
+/// Dereferences the value read: through a raw pointer, or what the getter
+/// returns a reference to, an lvalue (`*p = 5` writes the pointee), and
+/// from a value read by copy (an optional, a smart pointer, an iterator) a
+/// copy, as a reference into it would dangle.
 template <typename P, detail::property_t<P> = 0>
-VALDORAN_INLINE auto operator*(P& property)
+VALDORAN_INLINE auto operator*(P&& property)
     -> detail::out_of_t<detail::read_t<P>,
-                        decltype(*detail::declval<detail::view_t<detail::read_t<P>>>())> {
-    detail::view_t<detail::read_t<P>> value = detail::access::read(property);
+                        decltype(*detail::declval<detail::reached_t<detail::read_t<P>>>())> {
+    detail::reached_t<detail::read_t<P>> value = detail::access::read(static_cast<P&&>(property));
     return *value;
 }
 

@@ -34,4 +34,12 @@ inline constexpr const char* write_only_unbound_message =
 
 }  // namespace valdoran::detail
 
+// The test of an owner-pointer property that may be unbound, `kind` naming
+// its message (`read_only`, `write_only`): a statement in place, so that a
+// debug build calls nothing for it.
+// NOLINTNEXTLINE(cppcoreguidelines-macro-usage)
+#define VALDORAN_DETAIL_CHECK_BOUND(kind)        \
+    if (VALDORAN_UNLIKELY(my_object == nullptr)) \
+    ::valdoran::detail::throw_unbound(::valdoran::detail::kind##_unbound_message)
+
 #endif  // VALDORAN_DETAIL_UNBOUND_ERROR_HPP
