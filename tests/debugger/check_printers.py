@@ -7,15 +7,25 @@
 
 import os
 import re
+import tempfile
 import traceback
 
 import gdb
 
-ERROR = "an error"
+
+def error(message):
+    """What `printed` gives for an expression that gdb refuses with `message`."""
+    return "error: " + message
+
+
+def not_called(call, reason="no live process"):
+    return error("%s not called: %s" % (call, reason))
+
 
 # What `print <expression>` shows in main, stopped in inspect(): in a live
 # process, and on a core file, where no getter can be called (None: as in a
-# live process). `@person` stands for that owner's address.
+# live process). `@person` stands for that owner's address, `@body` and the
+# like for what ADDRESSES names.
 PRINTS = [
     ("person.Age", "42", "<Person::age() not called: no live process; owner @person>"),
     ("/x person.Age", "0x2a", "<Person::age() not called: no live process; owner @person>"),
@@ -40,8 +50,9 @@ PRINTS = [
      "Age = <Linked::age() not called: no live process; owner @linked>, "
      "Name = <Linked::name() not called: no live process; owner @linked>, "
      "Note = <write-only: Linked::note>, LooseAge = <unbound>, LooseNote = <unbound>}"),
-    ("linked.Age.get()", "7", ERROR),
-    ("person.Name.get()", '"Ada"', ERROR),
+    ("linked.Age.get()", "7", not_called("Linked::age()")),
+    ("person.Name.get()", '"Ada"', not_called("Person::name()")),
+    ("linked.LooseAge.get()", error("the property is unbound"), None),
     ("badge.Number", "9001", "<Serial::serial() not called: no live process; owner @badge>"),
     ("badge", "{<Padding> = {padding = -1}, <Serial> = {my_serial = 9001}, Number = 9001}",
      "{<Padding> = {padding = -1}, <Serial> = {my_serial = 9001}, "
@@ -63,9 +74,42 @@ PRINTS = [
     ("board.Out", "<indexed: Board::set_cell>", None),
     ("board", "{my_cells = {7, 8}, Cell = <indexed: Board::cell>, "
      "Out = <indexed: Board::set_cell>, Linked = <indexed: Board::cell>}", None),
+    # A pointer as gdb prints a pointer member, which `*` and `->` reach
+    # through; a reference as the object it refers to.
+    ("joint.Body1", "@body", "<Joint::getBody1() not called: no live process; owner @joint>"),
+    ("hinge->Body1", "@body", "<Joint::getBody1() not called: no live process; owner @joint>"),
+    ("hinge->LinkedBody1", "@body",
+     "<Joint::getBody1() not called: no live process; owner @joint>"),
+    ("*hinge->Body1", "{mass = 2.5}", not_called("Joint::getBody1()")),
+    ("*hinge->LinkedBody1", "{mass = 2.5}", not_called("Joint::getBody1()")),
+    ("hinge->Body1->mass", "2.5", not_called("Joint::getBody1()")),
+    ("hinge->LinkedBody1->mass", "2.5", not_called("Joint::getBody1()")),
+    ("hinge->Body1.get()->mass", "2.5", not_called("Joint::getBody1()")),
+    ("hinge->Label", '@label <hinge_label> "hinge"',
+     "<Joint::label() not called: no live process; owner @joint>"),
+    ("*hinge->Label", "104 'h'", not_called("Joint::label()")),
+    ("hinge->Surface", "{hardness = 3}",
+     "<Joint::material() not called: no live process; owner @joint>"),
+    ("hinge->Surface->hardness", "3", not_called("Joint::material()")),
+    ("*hinge->Surface",
+     error("*Joint::material(): Attempt to take address of value not located in memory."),
+     not_called("Joint::material()")),
+    ("hinge->SeenSurface", "{hardness = 3}",
+     "<Joint::material_seen() not called: no live process; owner @joint>"),
+    ("joint",
+     '{my_body1 = @body, my_material = {hardness = 3}, Body1 = @body, LinkedBody1 = @body, '
+     'Label = @label <hinge_label> "hinge", Surface = {hardness = 3}, '
+     "SeenSurface = {hardness = 3}}",
+     "{my_body1 = @body, my_material = {hardness = 3}, "
+     "Body1 = <Joint::getBody1() not called: no live process; owner @joint>, "
+     "LinkedBody1 = <Joint::getBody1() not called: no live process; owner @joint>, "
+     "Label = <Joint::label() not called: no live process; owner @joint>, "
+     "Surface = <Joint::material() not called: no live process; owner @joint>, "
+     "SeenSurface = <Joint::material_seen() not called: no live process; owner @joint>}"),
     ("values.Ratio", "2.5", None),
     ("values.Count", "5 = {writes = 1}", None),
-    ("values", "{Ratio = 2.5, Count = 5 = {writes = 1}}", None),
+    ("values.Anchor", "@body", None),
+    ("values", "{Ratio = 2.5, Count = 5 = {writes = 1}, Anchor = @body}", None),
     ("sample",
      '{my_children = 24, my_factor = 60, my_secret_key = "Demo value kept out of sight.", '
      'Name = "", ID = 12345678, Children = 24, '
@@ -78,9 +122,18 @@ PRINTS = [
      "Secretkey = <SampleObject::get_secret_key() not called: no live process; owner @sample>}"),
 ]
 
-OWNERS = {"person": "&person", "linked": "&linked", "badge": "&badge",
-          "renumbered": "&renumbered", "square": "&square", "lead": "&team.lead",
-          "sample": "&sample", "ticket": "&ticket"}
+# What `print` gives without calling a getter, so that a core file shows it too.
+WHATIS = [
+    ("person.Age.get()", "int"),
+    ("hinge->Body1.get()", "RigidBody *"),
+    ("*hinge->Body1", "RigidBody"),
+    ("hinge->Body1->mass", "double"),
+]
+
+ADDRESSES = {"person": "&person", "linked": "&linked", "badge": "&badge",
+             "renumbered": "&renumbered", "square": "&square", "lead": "&team.lead",
+             "sample": "&sample", "ticket": "&ticket", "joint": "&joint", "body": "&body",
+             "label": "&hinge_label[0]"}
 
 failures = []
 
@@ -93,12 +146,44 @@ def check(what, actual, expected):
         print("FAILED: %s\n  shows:    %s\n  expected: %s" % (what, actual, expected))
 
 
-def printed(expression):
+def shown(command):
+    """What `command` writes to gdb's standard output and error, and the
+    error it raises, if any. gdb writes an xmethod's reason for refusing to
+    its standard error alone, which gdb.execute does not capture, so it is
+    read from the file."""
+    with tempfile.TemporaryFile() as stdout, tempfile.TemporaryFile() as stderr:
+        saved = [(number, os.dup(number)) for number in (1, 2)]
+        os.dup2(stdout.fileno(), 1)
+        os.dup2(stderr.fileno(), 2)
+        failure = None
+        try:
+            gdb.execute(command)
+        except gdb.error as refused:
+            failure = str(refused)
+        finally:
+            gdb.flush(gdb.STDOUT)
+            gdb.flush(gdb.STDERR)
+            for number, copy in saved:
+                os.dup2(copy, number)
+                os.close(copy)
+        stdout.seek(0)
+        stderr.seek(0)
+        return stdout.read().decode(), stderr.read().decode(), failure
+
+
+def refusal(command):
+    """Why gdb refuses `command`: an xmethod's reason, or gdb's own."""
+    _, stderr, failure = shown(command)
+    reason = re.search(r"Python Exception <class 'gdb\.GdbError'>: (.*)", stderr)
+    return error(reason.group(1) if reason else failure or "no error")
+
+
+def printed(expression, command="print"):
     try:
-        text = gdb.execute("print " + expression, to_string=True)
+        text = gdb.execute("%s %s" % (command, expression), to_string=True)
     except gdb.error:
-        return ERROR
-    return re.sub(r"^\$\d+ = ", "", text.strip())
+        return refusal("%s %s" % (command, expression))
+    return re.sub(r"^(\$\d+|type) = ", "", text.strip())
 
 
 def check_getter_without_copy(live):
@@ -119,14 +204,16 @@ def check_getter_without_copy(live):
 
 def check_prints(live):
     gdb.execute("up", to_string=True)
-    owners = {name: "0x%x" % int(gdb.parse_and_eval(address))
-              for name, address in OWNERS.items()}
+    addresses = {name: "0x%x" % int(gdb.parse_and_eval(address))
+                 for name, address in ADDRESSES.items()}
+    where = "live" if live else "core"
     for expression, live_text, core_text in PRINTS:
         expected = live_text if live or core_text is None else core_text
-        for name, address in owners.items():
+        for name, address in addresses.items():
             expected = expected.replace("@" + name, address)
-        where = "live" if live else "core"
         check("%s: print %s" % (where, expression), printed(expression), expected)
+    for expression, expected in WHATIS:
+        check("%s: whatis %s" % (where, expression), printed(expression, "whatis"), expected)
 
 
 def library_has_debug_information():

@@ -106,6 +106,35 @@ struct Team {
     Person lead;
 };
 
+// A physics engine's joint: getters that return a pointer, which prints as
+// gdb prints a pointer and which `*` and `->` reach through, and getters
+// that return a reference, which print the object referred to.
+struct RigidBody {
+    double mass = 2.5;
+};
+struct Material {
+    int hardness = 3;
+};
+const char hinge_label[] = "hinge";
+
+class Joint {
+    [[nodiscard]] RigidBody* getBody1() const { return my_body1; }
+    [[nodiscard]] const char* label() const { return hinge_label; }
+    Material& material() { return my_material; }
+    [[nodiscard]] const Material& material_seen() const { return my_material; }
+
+    RigidBody* my_body1;
+    Material my_material;
+
+public:
+    explicit Joint(RigidBody* body1) : my_body1(body1) {}
+    VALDORAN_RO(Joint, Body1, getBody1);
+    valdoran::ROProperty<RigidBody*, Joint, &Joint::getBody1> LinkedBody1{this};
+    VALDORAN_RO(Joint, Label, label);
+    VALDORAN_RO(Joint, Surface, material);
+    VALDORAN_RO(Joint, SeenSurface, material_seen);
+};
+
 // A value property with a member of its own beside the value.
 class CountedProperty : public valdoran::Property<int> {
 public:
@@ -120,6 +149,7 @@ public:
 struct Values {
     valdoran::Property<double> Ratio{2.5};
     CountedProperty Count;
+    valdoran::Property<RigidBody*> Anchor{nullptr};
 };
 
 // An embedded property declared without [[no_unique_address]]: it takes a
@@ -170,7 +200,11 @@ int main() {
     Values values;
     Ticket ticket;
     Board board;
+    RigidBody body;
+    Joint joint(&body);
+    Joint* hinge = &joint;
     values.Count = 5;
+    values.Anchor = &body;
     SampleObject sample;
     // A view of a gauge that is gone: its getter faults when gdb calls it.
     const Gauge gauge;
@@ -180,23 +214,28 @@ int main() {
     const int row = ticket.Row;
     inspect();
 
-    int age = person.Age;                 // step: Person::age, back
-    int seat = ticket.Seat;               // step through off: Ticket::seat
-    person.Name = "Eve";                  // step: Person::rename
-    person.Note = 3;                      // step: Person::note, back
-    int linked_age = linked.Age;          // step: Linked::age, back
-    linked.Name = "Zed";                  // step: Linked::rename
-    linked.Note = 4;                      // step: Linked::note, back
-    long number = badge.Number;           // step: Serial::serial, back
-    long original = renumbered.Original;  // step: Serial::serial, back
-    long current = renumbered.Current;    // step: Renumbered::serial, back
-    int sides = square.Sides;             // step: Square::sides, back
-    std::string name = person.Name;       // step: Person::name
-    std::string other = linked.Name;      // step: Linked::name
-    int children = sample.Children;       // step: SampleObject::get_children, back
-    std::string key = sample.Secretkey;   // step: SampleObject::get_secret_key
-    sample.Factor = 2.0F;                 // step: SampleObject::set_factor, back
-    int lead_age = team.lead.Age;         // step: Person::age
+    int age = person.Age;                             // step: Person::age, back
+    int seat = ticket.Seat;                           // step through off: Ticket::seat
+    person.Name = "Eve";                              // step: Person::rename
+    person.Note = 3;                                  // step: Person::note, back
+    int linked_age = linked.Age;                      // step: Linked::age, back
+    linked.Name = "Zed";                              // step: Linked::rename
+    linked.Note = 4;                                  // step: Linked::note, back
+    long number = badge.Number;                       // step: Serial::serial, back
+    long original = renumbered.Original;              // step: Serial::serial, back
+    long current = renumbered.Current;                // step: Renumbered::serial, back
+    int sides = square.Sides;                         // step: Square::sides, back
+    std::string name = person.Name;                   // step: Person::name
+    std::string other = linked.Name;                  // step: Linked::name
+    int children = sample.Children;                   // step: SampleObject::get_children, back
+    std::string key = sample.Secretkey;               // step: SampleObject::get_secret_key
+    sample.Factor = 2.0F;                             // step: SampleObject::set_factor, back
+    int lead_age = team.lead.Age;                     // step: Person::age
+    double mass = hinge->Body1->mass;                 // step: Joint::getBody1, back
+    double linked_mass = (*hinge->LinkedBody1).mass;  // step: Joint::getBody1
+    const char* label = hinge->Label;                 // step: Joint::label, back
+    int hardness = hinge->Surface->hardness;          // step: Joint::material, back
+    int seen = hinge->SeenSurface->hardness;          // step: Joint::material_seen
     try {
         int unbound = linked.LooseAge;  // step: valdoran::detail::throw_unbound
         (void)unbound;
@@ -207,5 +246,6 @@ int main() {
     board.Out[1] = board.Cell[0] + board.Linked[1];
     return (age + seat + row + gauge.level() + linked_age + sides + children + lead_age +
             static_cast<int>(number + original + current) +
-            static_cast<int>(name.size() + other.size() + key.size())) == 0;
+            static_cast<int>(name.size() + other.size() + key.size()) + hardness + seen + label[0] +
+            static_cast<int>(mass + linked_mass)) == 0;
 }

@@ -5,11 +5,12 @@ Load it with `source <prefix>/share/valdoran-properties/gdb/valdoran_printers.py
 (in ~/.gdbinit, say). It gives:
 
 * pretty-printers: a property prints as the value it stands for (the
-  getter's result, or a value property's held value), a write-only one as
+  getter's result, or a value property's held value; a pointer as gdb
+  prints a pointer member), a write-only one as
   `<write-only: Owner::setter>`, an unbound one as `<unbound>`, an indexed
   one as `<indexed: Owner::getter>`;
-* `prop.get()` for the accessor kinds, which gdb cannot call itself since
-  the library inlines it;
+* `prop.get()`, `*prop` and `prop->member` for the accessor kinds, which
+  gdb cannot call itself since the library inlines them;
 * `step` and `next` that pass through the library's own frames: one `step`
   from `int age = o.Age;` stops in the getter.
 
@@ -148,16 +149,18 @@ class _Accessor:
     """What a value of an accessor kind's type says: its kind, its
     accessors, and the owner they are called on."""
 
-    def __init__(self, value, name):
-        self.value = _dereferenced(value)
+    def __init__(self, value, name, type_=None):
+        """`value` may be None where only its type `type_` is known."""
+        self.value = _dereferenced(value) if value is not None else None
+        self.type = gdb.types.get_basic_type(type_ if value is None else self.value.type)
         getter, setter, embedded = _ACCESSOR_KINDS[name.partition("<")[0]]
         arguments = _template_arguments(name)
         self.getter = _split_accessor(arguments[getter]) if getter is not None else None
         self.setter = _split_accessor(arguments[setter]) if setter is not None else None
         self.embedded = embedded
         self.indexed = any(field.is_base_class and (field.type.name or "").startswith(_INDEXED_BASE)
-                           for field in gdb.types.get_basic_type(self.value.type).fields())
-        self.owner_type = gdb.types.get_basic_type(self.value.type.template_argument(1))
+                           for field in self.type.fields())
+        self.owner_type = gdb.types.get_basic_type(self.type.template_argument(1))
         if embedded:
             # The nested type valdoran_place_<Name> carries the member's name.
             self.member = arguments[-1].rpartition("::valdoran_place_")[2]
@@ -174,6 +177,13 @@ class _Accessor:
             if field.name == self.member and not field.is_base_class:
                 return int(self.value.address) - field.bitpos // 8
         raise gdb.error("%s has no member %s" % (self.owner_type, self.member))
+
+    def value_type(self):
+        """T, the property's value type, without a reference."""
+        type_ = self.type.template_argument(0)
+        if type_.code in (gdb.TYPE_CODE_REF, gdb.TYPE_CODE_RVALUE_REF):
+            type_ = type_.target()
+        return type_
 
     def call_getter(self, owner):
         """The getter's result on the owner at `owner`; raises gdb.error."""
@@ -198,15 +208,40 @@ class _Accessor:
                     _set_if_known(name, value)
             gdb.set_convenience_variable("_valdoran_owner", None)
         result = _dereferenced(result)
-        value_type = gdb.types.get_basic_type(self.value.type.template_argument(0))
+        value_type = gdb.types.get_basic_type(self.type.template_argument(0))
         if value_type.code in (gdb.TYPE_CODE_INT, gdb.TYPE_CODE_FLT, gdb.TYPE_CODE_BOOL,
                                gdb.TYPE_CODE_CHAR, gdb.TYPE_CODE_ENUM):
             # A getter's result converts to T, as a read converts it.
             result = result.cast(value_type)
         return result
 
+    def read(self):
+        """What a read of the property gives, for an xmethod: raises
+        gdb.GdbError with the reason where it has no value."""
+        try:
+            owner = self.owner()
+        except gdb.error as error:
+            raise gdb.GdbError("owner unknown: %s" % error)
+        if owner is None:
+            raise gdb.GdbError("the property is unbound")
+        try:
+            return self.call_getter(owner)
+        except gdb.error as error:
+            raise gdb.GdbError("%s() not called: %s" % (
+                self.accessor_name(self.getter), _call_error(error)))
+
     def accessor_name(self, accessor):
         return "%s::%s" % accessor
+
+
+def _shown(value):
+    """A getter's result as the printers hand it to gdb. gdb prints what a
+    printer gives without its address, so a pointer would show as nothing
+    (or a char* as its string alone): a pointer is shown as gdb shows a
+    pointer member."""
+    if value.type.strip_typedefs().code == gdb.TYPE_CODE_PTR:
+        return value.format_string()
+    return value
 
 
 class _AccessorPrinter:
@@ -232,7 +267,7 @@ class _AccessorPrinter:
             reason = "valdoran-call-getters is off"
         else:
             try:
-                return accessor.call_getter(owner)
+                return _shown(accessor.call_getter(owner))
             except gdb.error as error:
                 reason = _call_error(error)
         return "<%s() not called: %s; owner 0x%x>" % (
@@ -256,7 +291,7 @@ class _ValuePrinter:
         self.base = base
 
     def to_string(self):
-        return self.value.cast(self.base)["my_value"]
+        return _shown(self.value.cast(self.base)["my_value"])
 
 
 class _DerivedValuePrinter(_ValuePrinter):
@@ -313,43 +348,75 @@ class _Printers(gdb.printing.PrettyPrinter):
         return _ValuePrinter(value, base)
 
 
+# The library's members that gdb cannot call, as they are inlined, each
+# answered by calling the getter itself.
+
 class _GetWorker(gdb.xmethod.XMethodWorker):
+    """`prop.get()`: the getter's result."""
+
     def __init__(self, name):
         self.name = name
 
     def get_arg_types(self):
         return None
 
+    def get_result_type(self, this):
+        return _Accessor(this.dereference(), self.name).value_type()
+
     def __call__(self, this):
-        accessor = _Accessor(this.dereference(), self.name)
-        try:
-            owner = accessor.owner()
-        except gdb.error as error:
-            raise gdb.GdbError("owner unknown: %s" % error)
-        if owner is None:
-            raise gdb.GdbError("the property is unbound")
-        try:
-            return accessor.call_getter(owner)
-        except gdb.error as error:
-            raise gdb.GdbError("%s() not called: %s" % (
-                accessor.accessor_name(accessor.getter), _call_error(error)))
+        return _Accessor(this.dereference(), self.name).read()
 
 
-class _GetMatcher(gdb.xmethod.XMethodMatcher):
-    """`prop.get()` on a readable accessor kind: the getter, called on the
-    owner (the library's own `get` is inlined, so gdb cannot call it)."""
+class _ArrowWorker(_GetWorker):
+    """`prop->member`: gdb takes the member of the pointer the getter
+    returns, or of the object it returns, and applies that object's own
+    `operator->`, as the library's `->` does."""
+
+
+class _DereferenceWorker(_GetWorker):
+    """`*prop`: what the getter's pointer points to, or what the object
+    that it returns gives for `*`."""
+
+    def get_result_type(self, this):
+        type_ = super().get_result_type(this)
+        return type_.target() if type_.strip_typedefs().code == gdb.TYPE_CODE_PTR else None
+
+    def __call__(self, this):
+        result = super().__call__(this)
+        type_ = result.type.strip_typedefs()
+        if type_.code == gdb.TYPE_CODE_PTR:
+            return result.dereference()
+        getter = _Accessor(this.dereference(), self.name).getter
+        if type_.code != gdb.TYPE_CODE_STRUCT:
+            raise gdb.GdbError("%s::%s() returns a %s, not a pointer" % (getter + (type_,)))
+        gdb.set_convenience_variable("_valdoran_read", result)
+        try:
+            return gdb.parse_and_eval("*$_valdoran_read")
+        except gdb.error as error:
+            raise gdb.GdbError("*%s::%s(): %s" % (getter + (error,)))
+        finally:
+            gdb.set_convenience_variable("_valdoran_read", None)
+
+
+class _PropertyMatcher(gdb.xmethod.XMethodMatcher):
+    """`get()`, `*` and `->` on a readable accessor kind: the library's own
+    members are inlined, so gdb cannot call them."""
 
     def __init__(self):
         super().__init__("valdoran")
 
     def match(self, class_type, method_name):
-        if method_name != "get":
+        if method_name not in ("get", "operator*", "operator->"):
             return None
         name = gdb.types.get_basic_type(class_type).tag or ""
         kind = _ACCESSOR_KINDS.get(name.partition("<")[0])
-        if kind is None or kind[0] is None:
+        if kind is None:
             return None
-        return _GetWorker(name)
+        accessor = _Accessor(None, name, class_type)
+        if accessor.indexed or accessor.getter is None:
+            return None
+        return {"get": _GetWorker, "operator*": _DereferenceWorker,
+                "operator->": _ArrowWorker}[method_name](name)
 
 
 # Stepping. gdb stops in each inlined library function on the way to an
@@ -587,4 +654,4 @@ _StepStarted()
 _StepStopped()
 _install_hooks()
 gdb.printing.register_pretty_printer(None, _Printers(), replace=True)
-gdb.xmethod.register_xmethod_matcher(None, _GetMatcher(), replace=True)
+gdb.xmethod.register_xmethod_matcher(None, _PropertyMatcher(), replace=True)
