@@ -74,6 +74,25 @@ PRINTS = [
     ("board.Out", "<indexed: Board::set_cell>", None),
     ("board", "{my_cells = {7, 8}, Cell = <indexed: Board::cell>, "
      "Out = <indexed: Board::set_cell>, Linked = <indexed: Board::cell>}", None),
+    # An element calls the getter with its indices, as the program does.
+    ("board.Cell[1]", "8", not_called("Board::cell(1)")),
+    ("board.Linked[0]", "7", not_called("Board::cell(0)")),
+    ("board.Cell[board.Linked[0] - 6]", "8", not_called("Board::cell(0)")),
+    ("board.Cell[1] + board.Linked[0]", "15", not_called("Board::cell(1)")),
+    ("board.Out[1]", error("the property is write-only: Board::set_cell writes it"), None),
+    ("world->RigidBodies[1]", "(RigidBody *) @second_body", not_called("World::rigid_body(1)")),
+    ("*world->RigidBodies[0]", "{mass = 2.5}", not_called("World::rigid_body(0)")),
+    ("world->RigidBodies[1]->mass", "4", not_called("World::rigid_body(1)")),
+    ("world->Cell[1][2]", "12", not_called("World::cell(1, 2)")),
+    ("world->LinkedCell[2][3]", "23", not_called("World::cell(2, 3)")),
+    ("world->Cell[1]", "<indexed: World::cell[1]>", None),
+    ("world->Named[body_name]", "2", not_called('World::named("two")')),
+    ("world->Cell[world->Cell[0][1]][2]", "12", not_called("World::cell(0, 1)")),
+    ("world->Cell[1][world->LinkedCell[0][3]]", "13", not_called("World::cell(0, 3)")),
+    ("*world",
+     "{my_bodies = {@body, @second_body}, RigidBodies = <indexed: World::rigid_body>, "
+     "Cell = <indexed: World::cell>, LinkedCell = <indexed: World::cell>, "
+     "Named = <indexed: World::named>}", None),
     # A pointer as gdb prints a pointer member, which `*` and `->` reach
     # through; a reference as the object it refers to.
     ("joint.Body1", "@body", "<Joint::getBody1() not called: no live process; owner @joint>"),
@@ -128,12 +147,16 @@ WHATIS = [
     ("hinge->Body1.get()", "RigidBody *"),
     ("*hinge->Body1", "RigidBody"),
     ("hinge->Body1->mass", "double"),
+    ("world->RigidBodies[0]", "RigidBody *"),
+    ("world->Cell[1][2]", "int"),
+    ("world->Cell[1]", "volatile valdoran::EmbeddedROProperty<int, World, &World::cell, "
+     "World::valdoran_place_Cell>"),
 ]
 
 ADDRESSES = {"person": "&person", "linked": "&linked", "badge": "&badge",
              "renumbered": "&renumbered", "square": "&square", "lead": "&team.lead",
              "sample": "&sample", "ticket": "&ticket", "joint": "&joint", "body": "&body",
-             "label": "&hinge_label[0]"}
+             "second_body": "&second_body", "label": "&hinge_label[0]"}
 
 failures = []
 
@@ -191,26 +214,39 @@ def check_getter_without_copy(live):
     leaves out the copy of a getter that nothing calls."""
     producer = gdb.lookup_global_symbol("main").symtab.producer or ""
     owner = "0x%x" % int(gdb.parse_and_eval("&draft"))
-    if "clang" not in producer:
-        expected = ("<Draft::words() not called: no out-of-line copy (inlined or unused); "
-                    "owner %s>" % owner)
-    elif live:
-        expected = "250"
-    else:
-        expected = "<Draft::words() not called: no live process; owner %s>" % owner
-    check("%s: print draft.Words" % ("live" if live else "core"), printed("draft.Words"),
-          expected)
+    no_copy = "no out-of-line copy (inlined or unused)"
+    # (expression, the getter's call, what clang's live process shows)
+    for expression, call, value in (("draft.Words", "Draft::words()", "250"),
+                                    ("draft.Page[3]", "Draft::page(3)", "6")):
+        # An element is read by an xmethod, which refuses where it cannot call.
+        element = not call.endswith("()")
+        if "clang" not in producer:
+            reason = no_copy
+        elif live:
+            reason = None
+        else:
+            reason = "no live process"
+        if reason is None:
+            expected = value
+        elif element:
+            expected = not_called(call, reason)
+        else:
+            expected = "<%s not called: %s; owner %s>" % (call, reason, owner)
+        check("%s: print %s" % ("live" if live else "core", expression), printed(expression),
+              expected)
 
 
 def check_prints(live):
     gdb.execute("up", to_string=True)
     addresses = {name: "0x%x" % int(gdb.parse_and_eval(address))
                  for name, address in ADDRESSES.items()}
+    # Longest first: @second_body is not @body's address followed by text.
+    names = sorted(addresses, key=len, reverse=True)
     where = "live" if live else "core"
     for expression, live_text, core_text in PRINTS:
         expected = live_text if live or core_text is None else core_text
-        for name, address in addresses.items():
-            expected = expected.replace("@" + name, address)
+        for name in names:
+            expected = expected.replace("@" + name, addresses[name])
         check("%s: print %s" % (where, expression), printed(expression), expected)
     for expression, expected in WHATIS:
         check("%s: whatis %s" % (where, expression), printed(expression, "whatis"), expected)

@@ -38,9 +38,11 @@ public:
 // (clang makes one of every getter that a property names).
 class Draft {
     [[nodiscard]] int words() const { return 250; }
+    [[nodiscard]] int page(int number) const { return number * 2; }
 
 public:
     VALDORAN_RO(Draft, Words, words);
+    VALDORAN_RO(Draft, Page, page);
 };
 
 class Linked {
@@ -135,6 +137,23 @@ public:
     VALDORAN_RO(Joint, SeenSurface, material_seen);
 };
 
+// Indexed properties over getters of one index and of two, and of an index
+// of class type, which gdb passes as the program's own object.
+class World {
+    [[nodiscard]] RigidBody* rigid_body(int index) const { return my_bodies[index]; }
+    [[nodiscard]] int cell(int row, int column) const { return row * 10 + column; }
+    [[nodiscard]] int named(const std::string& name) const { return name == "two" ? 2 : 0; }
+
+    RigidBody* my_bodies[2];
+
+public:
+    World(RigidBody* first, RigidBody* second) : my_bodies{first, second} {}
+    VALDORAN_RO(World, RigidBodies, rigid_body);
+    VALDORAN_RO(World, Cell, cell);
+    valdoran::ROProperty<int, World, &World::cell> LinkedCell{this};
+    VALDORAN_RO(World, Named, named);
+};
+
 // A value property with a member of its own beside the value.
 class CountedProperty : public valdoran::Property<int> {
 public:
@@ -201,8 +220,12 @@ int main() {
     Ticket ticket;
     Board board;
     RigidBody body;
+    RigidBody second_body{4.0};
     Joint joint(&body);
     Joint* hinge = &joint;
+    World world_object(&body, &second_body);
+    World* world = &world_object;
+    const std::string body_name = "two";
     values.Count = 5;
     values.Anchor = &body;
     SampleObject sample;
@@ -236,6 +259,10 @@ int main() {
     const char* label = hinge->Label;                 // step: Joint::label, back
     int hardness = hinge->Surface->hardness;          // step: Joint::material, back
     int seen = hinge->SeenSurface->hardness;          // step: Joint::material_seen
+    RigidBody* second = world->RigidBodies[1];        // step: World::rigid_body, back
+    int cell = world->Cell[1][2];                     // step: World::cell, back
+    int linked_cell = world->LinkedCell[2][3];        // step: World::cell
+    int two = world->Named[body_name];                // step: World::named
     try {
         int unbound = linked.LooseAge;  // step: valdoran::detail::throw_unbound
         (void)unbound;
@@ -246,6 +273,7 @@ int main() {
     board.Out[1] = board.Cell[0] + board.Linked[1];
     return (age + seat + row + gauge.level() + linked_age + sides + children + lead_age +
             static_cast<int>(number + original + current) +
-            static_cast<int>(name.size() + other.size() + key.size()) + hardness + seen + label[0] +
-            static_cast<int>(mass + linked_mass)) == 0;
+            static_cast<int>(name.size() + other.size() + key.size()) + hardness + seen + cell +
+            linked_cell + two + label[0] + static_cast<int>(mass + linked_mass + second->mass)) ==
+           0;
 }

@@ -9,7 +9,8 @@ Load it with `source <prefix>/share/valdoran-properties/gdb/valdoran_printers.py
   prints a pointer member), a write-only one as
   `<write-only: Owner::setter>`, an unbound one as `<unbound>`, an indexed
   one as `<indexed: Owner::getter>`;
-* `prop.get()`, `*prop` and `prop->member` for the accessor kinds, which
+* `prop.get()`, `*prop`, `prop->member` and an indexed property's
+  `prop[i]` (`prop[i][j]` for two indices) for the accessor kinds, which
   gdb cannot call itself since the library inlines them;
 * `step` and `next` that pass through the library's own frames: one `step`
   from `int age = o.Age;` stops in the getter.
@@ -157,9 +158,12 @@ class _Accessor:
         arguments = _template_arguments(name)
         self.getter = _split_accessor(arguments[getter]) if getter is not None else None
         self.setter = _split_accessor(arguments[setter]) if setter is not None else None
+        self.position = getter if getter is not None else setter
         self.embedded = embedded
-        self.indexed = any(field.is_base_class and (field.type.name or "").startswith(_INDEXED_BASE)
-                           for field in self.type.fields())
+        self.subscripts = [field.type for field in self.type.fields()
+                           if field.is_base_class
+                           and (field.type.name or "").startswith(_INDEXED_BASE)]
+        self.indexed = bool(self.subscripts)
         self.owner_type = gdb.types.get_basic_type(self.type.template_argument(1))
         if embedded:
             # The nested type valdoran_place_<Name> carries the member's name.
@@ -185,8 +189,35 @@ class _Accessor:
             type_ = type_.target()
         return type_
 
-    def call_getter(self, owner):
-        """The getter's result on the owner at `owner`; raises gdb.error."""
+    def index_types(self):
+        """The types of the indices that an indexed property's accessor
+        takes: from the member pointer where gdb has its value (g++), else
+        from the accessor's own symbol (the first overload gdb finds), else
+        `long` for each index the library's subscript counts."""
+        method = None
+        try:
+            pointer = self.type.template_argument(self.position)
+            method = gdb.types.get_basic_type(pointer.type).target()
+        except (RuntimeError, gdb.error):
+            symbol = _function_symbol(self.accessor_name(self.getter or self.setter))
+            if symbol is not None:
+                method = symbol.type
+        if method is not None and method.code in (gdb.TYPE_CODE_METHOD, gdb.TYPE_CODE_FUNC):
+            # Without `this`, which gdb marks artificial.
+            parameters = [field.type for field in method.fields() if not field.artificial]
+            if self.getter is None:
+                parameters = parameters[:-1]  # the value the setter writes
+            if parameters:
+                return parameters
+        count = 1
+        arguments = _template_arguments(self.subscripts[0].name) if self.subscripts else []
+        if len(arguments) > 1 and re.match(r"\d+", arguments[1]):
+            count = int(re.match(r"\d+", arguments[1]).group(0))
+        return [gdb.lookup_type("long")] * count
+
+    def call_getter(self, owner, indices=()):
+        """The getter's result on the owner at `owner`, given `indices`;
+        raises gdb.error."""
         owner_pointer = gdb.Value(owner).cast(self.owner_type.pointer())
         getter_class, getter = self.getter
         try:
@@ -196,17 +227,30 @@ class _Accessor:
         except gdb.error:
             pass
         gdb.set_convenience_variable("_valdoran_owner", owner_pointer)
+        names = ["_valdoran_index%d" % number for number in range(len(indices))]
+        arguments = []
+        for name, index in zip(names, indices):
+            if index.address is not None:
+                # The program's own object, passed as itself, as the library
+                # passes it: a reference parameter needs it in memory.
+                gdb.set_convenience_variable(name, index.address)
+                arguments.append("*$" + name)
+            else:
+                gdb.set_convenience_variable(name, index)
+                arguments.append("$" + name)
         # A getter that faults (on an owner that is gone, say) must not leave
         # the program stopped inside it, nor print its stop amid the value.
         settings = {name: _set_if_known(name, True)
                     for name in ("unwindonsignal", "suppress-cli-notifications")}
         try:
-            result = gdb.parse_and_eval("$_valdoran_owner->%s()" % getter)
+            result = gdb.parse_and_eval("$_valdoran_owner->%s(%s)" % (
+                getter, ", ".join(arguments)))
         finally:
             for name, value in settings.items():
                 if value is not None:
                     _set_if_known(name, value)
-            gdb.set_convenience_variable("_valdoran_owner", None)
+            for name in ["_valdoran_owner"] + names:
+                gdb.set_convenience_variable(name, None)
         result = _dereferenced(result)
         value_type = gdb.types.get_basic_type(self.type.template_argument(0))
         if value_type.code in (gdb.TYPE_CODE_INT, gdb.TYPE_CODE_FLT, gdb.TYPE_CODE_BOOL,
@@ -215,23 +259,37 @@ class _Accessor:
             result = result.cast(value_type)
         return result
 
-    def read(self):
-        """What a read of the property gives, for an xmethod: raises
-        gdb.GdbError with the reason where it has no value."""
+    def read(self, indices=()):
+        """What a read of the property (of its element at `indices`) gives,
+        for an xmethod: raises gdb.GdbError with the reason where it has
+        no value."""
         try:
             owner = self.owner()
         except gdb.error as error:
             raise gdb.GdbError("owner unknown: %s" % error)
         if owner is None:
             raise gdb.GdbError("the property is unbound")
+        if self.getter is None:
+            raise gdb.GdbError("the property is write-only: %s writes it"
+                               % self.accessor_name(self.setter))
         try:
-            return self.call_getter(owner)
+            return self.call_getter(owner, indices)
         except gdb.error as error:
-            raise gdb.GdbError("%s() not called: %s" % (
-                self.accessor_name(self.getter), _call_error(error)))
+            raise gdb.GdbError("%s(%s) not called: %s" % (
+                self.accessor_name(self.getter), ", ".join(str(index) for index in indices),
+                _call_error(error)))
 
     def accessor_name(self, accessor):
         return "%s::%s" % accessor
+
+
+def _function_symbol(name):
+    """The function `name` as gdb knows it, or None."""
+    try:
+        symbol = gdb.lookup_symbol(name)[0]
+    except gdb.error:  # no frame: the symbol is looked up without a block
+        symbol = gdb.lookup_global_symbol(name) or gdb.lookup_static_symbol(name)
+    return symbol if symbol is not None and symbol.is_function else None
 
 
 def _shown(value):
@@ -244,6 +302,45 @@ def _shown(value):
     return value
 
 
+# An element of an indexed property of several indices that has some of them
+# (`m.Cell[1]` of `m.Cell[1][2]`): the property itself at its own address,
+# volatile after one index and const volatile after two, so that the next
+# subscript comes back to this support and knows which index it takes. The
+# indices wait here, by the property's type and address, for that subscript:
+# last in, first out, as `m.Cell[1][m.Cell[0][3]]` makes the inner element
+# whole between the outer's two subscripts.
+_partial_subscripts = {}
+_MOST_INDICES = 3
+# What a partial element printed alone leaves behind, at most.
+_MOST_WAITING = 32
+
+
+def _partial_key(value):
+    return (gdb.types.get_basic_type(value.type).tag, int(value.address))
+
+
+def _waiting(value):
+    """The indices that a partial element at `value` has, or ()."""
+    stack = _partial_subscripts.get(_partial_key(value))
+    return stack[-1] if stack else ()
+
+
+def _indices_given(type_):
+    """How many indices a partial element of this (qualified) property type
+    has: 0 for the property itself."""
+    plain = type_.unqualified()
+    if type_ == plain.volatile():
+        return 1
+    if type_ == plain.const().volatile():
+        return 2
+    return 0
+
+
+def _partial_type(type_, given):
+    plain = type_.unqualified()
+    return plain.volatile() if given == 1 else plain.const().volatile()
+
+
 class _AccessorPrinter:
     """An accessor kind's value as the getter gives it, or a short text."""
 
@@ -253,7 +350,12 @@ class _AccessorPrinter:
     def to_string(self):
         accessor = self.accessor
         if accessor.indexed:
-            return "<indexed: %s>" % accessor.accessor_name(accessor.getter or accessor.setter)
+            given = ""
+            if accessor.value.address is not None and _indices_given(accessor.value.type):
+                indices = _waiting(accessor.value)
+                given = "".join("[%s]" % index for index in indices)
+            return "<indexed: %s%s>" % (
+                accessor.accessor_name(accessor.getter or accessor.setter), given)
         try:
             owner = accessor.owner()
         except gdb.error as error:
@@ -398,21 +500,71 @@ class _DereferenceWorker(_GetWorker):
             gdb.set_convenience_variable("_valdoran_read", None)
 
 
+class _SubscriptWorker(gdb.xmethod.XMethodWorker):
+    """`prop[i]` on an indexed property: the getter called with the
+    indices, once the last is given (`prop[i][j]` for two)."""
+
+    def __init__(self, name, index_types, given):
+        self.name = name
+        self.index_types = index_types
+        self.given = given
+
+    def get_arg_types(self):
+        return self.index_types[self.given]
+
+    def get_result_type(self, this, index):
+        accessor = _Accessor(None, self.name, this.type.target())
+        if self.given + 1 < len(self.index_types):
+            return _partial_type(this.type.target(), self.given + 1)
+        return accessor.value_type()
+
+    def __call__(self, this, index):
+        property_ = this.dereference()
+        accessor = _Accessor(property_, self.name)
+        if len(self.index_types) > _MOST_INDICES:
+            raise gdb.GdbError("%s takes %d indices, more than gdb can give it here: call "
+                               "it on the owner" % (
+                                   accessor.accessor_name(accessor.getter or accessor.setter),
+                                   len(self.index_types)))
+        indices = ()
+        if self.given:
+            stack = _partial_subscripts.get(_partial_key(property_), [])
+            indices = stack.pop() if stack else ()
+            if len(indices) != self.given:
+                raise gdb.GdbError("the indices before this one are gone: give all of "
+                                   "them in one expression")
+        index.fetch_lazy()
+        indices += (index,)
+        if len(indices) < len(self.index_types):
+            partial = this.cast(_partial_type(this.type.target(), len(indices)).pointer())
+            stack = _partial_subscripts.setdefault(_partial_key(partial.dereference()), [])
+            stack.append(indices)
+            del stack[:-_MOST_WAITING]
+            return partial.dereference()
+        return accessor.read(indices)
+
+
 class _PropertyMatcher(gdb.xmethod.XMethodMatcher):
-    """`get()`, `*` and `->` on a readable accessor kind: the library's own
-    members are inlined, so gdb cannot call them."""
+    """`get()`, `*` and `->` on a readable accessor kind, `[]` on an indexed
+    one: the library's own members are inlined, so gdb cannot call them."""
 
     def __init__(self):
         super().__init__("valdoran")
 
     def match(self, class_type, method_name):
-        if method_name not in ("get", "operator*", "operator->"):
+        if method_name not in ("get", "operator*", "operator->", "operator[]"):
             return None
         name = gdb.types.get_basic_type(class_type).tag or ""
         kind = _ACCESSOR_KINDS.get(name.partition("<")[0])
         if kind is None:
             return None
         accessor = _Accessor(None, name, class_type)
+        if method_name == "operator[]":
+            if not accessor.indexed:
+                return None
+            index_types = accessor.index_types()
+            return _SubscriptWorker(name, index_types,
+                                    min(_indices_given(class_type), len(index_types) - 1))
         if accessor.indexed or accessor.getter is None:
             return None
         return {"get": _GetWorker, "operator*": _DereferenceWorker,
