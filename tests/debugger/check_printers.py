@@ -2,8 +2,9 @@
 #   gdb -batch -nx -ex 'source valdoran_printers.py' -x check_printers.py debuggee [core]
 # With a live process it checks what the properties print, writes a core
 # file where VALDORAN_CORE_FILE names one, then checks one `step` from each
-# line marked `// step:`. On that core file it checks what they print where
-# no getter can be called. Exits gdb with status 1 if any check fails.
+# line marked `// step:`, the backtrace there and a `finish` from there. On
+# that core file it checks what they print where no getter can be called.
+# Exits gdb with status 1 if any check fails.
 
 import os
 import re
@@ -171,9 +172,9 @@ def check(what, actual, expected):
 
 def shown(command):
     """What `command` writes to gdb's standard output and error, and the
-    error it raises, if any. gdb writes an xmethod's reason for refusing to
-    its standard error alone, which gdb.execute does not capture, so it is
-    read from the file."""
+    error it raises, if any. gdb.execute captures neither the stop that
+    `finish` shows nor an xmethod's reason for refusing, which gdb writes
+    to its standard error alone, so they are read from the files."""
     with tempfile.TemporaryFile() as stdout, tempfile.TemporaryFile() as stderr:
         saved = [(number, os.dup(number)) for number in (1, 2)]
         os.dup2(stdout.fileno(), 1)
@@ -261,16 +262,18 @@ def library_has_debug_information():
 def step_cases():
     """The lines marked `// step: Function` in main, in order: (line,
     function, whether a second step must come back, whether the step is
-    made with valdoran-step-through off)."""
+    made with valdoran-step-through off, the function that a step after a
+    `finish` from the first stops in, or None)."""
     symbol = gdb.lookup_global_symbol("main")
     path = symbol.symtab.fullname()
     cases = []
     with open(path) as source:
         for number, line in enumerate(source, start=1):
-            marker = re.search(r"// step( through off)?: ([\w:]+)(, back)?", line)
+            marker = re.search(r"// step( through off)?: ([\w:]+)(, back)?(, then ([\w:]+))?",
+                               line)
             if marker:
                 cases.append((number, marker.group(2), marker.group(3) is not None,
-                              marker.group(1) is not None))
+                              marker.group(1) is not None, marker.group(5)))
     return cases
 
 
@@ -297,8 +300,69 @@ def reach(line):
     return False
 
 
+def backtrace():
+    """The frames that `bt` lists: (number, function) each."""
+    frames = []
+    for text in gdb.execute("bt", to_string=True).splitlines():
+        frame = re.match(r"#(\d+)\s+(?:0x[0-9a-f]+ in )?(\S+)", text)
+        if frame:
+            name = re.sub(r"\[abi:\w+\]", "", frame.group(2))
+            frames.append((int(frame.group(1)), re.sub(r"\(.*$", "", name)))
+    return frames
+
+
+def check_backtrace(line, function):
+    """`bt` in the accessor that the line called: the accessor, then main,
+    without the library's frames between, which valdoran-hide-frames off
+    shows where they have debug information."""
+    frames = backtrace()
+    check("line %d: bt in %s lists it, then main" % (line, function),
+          [name for _, name in frames[:2]], [function, "main"])
+    gdb.execute("set valdoran-hide-frames off")
+    try:
+        every = backtrace()
+    finally:
+        gdb.execute("set valdoran-hide-frames on")
+    # Above the newest frame, which stays even where it is the library's.
+    between = [frame for frame in every[1:] if frame[1].startswith("valdoran::")]
+    check("line %d: bt leaves out the library's frames, only they" % line,
+          sorted(set(every) - set(frames)), between)
+    if library_has_debug_information():
+        check("line %d: with valdoran-hide-frames off, bt lists the library's frames" % line,
+              len(between) > 0, True)
+
+
+def check_finish(line, function, then):
+    """A `finish` from the accessor comes back to main on the line, and says
+    so, as from the hand-written call; a `step` from there goes on into the
+    line's next accessor, `then`, if it has one."""
+    stdout, _, _ = shown("finish")
+    frame = gdb.selected_frame()
+    check("line %d: finish from %s comes back to main on the line" % (line, function),
+          (function_name(), frame.find_sal().line), ("main", line))
+    location = re.search(r"^(?:Run till exit.*\n)?(?:0x[0-9a-f]+ in )?(\S+) \(.*:(\d+)\n",
+                         stdout)
+    check("line %d: finish from %s shows main's line" % (line, function),
+          location and (location.group(1), int(location.group(2))), ("main", line))
+    if then is not None:
+        gdb.execute("step", to_string=True)
+        check("line %d: a step after finish from %s stops in %s" % (line, function, then),
+              function_name(), then)
+        check_backtrace(line, then)
+        # The line's last call: gdb shows the line its return address is on,
+        # the next one where nothing of this line follows the call.
+        gdb.execute("finish", to_string=True)
+        check("line %d: finish from %s comes back to main" % (line, then),
+              (function_name(), gdb.selected_frame().find_sal().line >= line), ("main", True))
+        return
+    # From there, `next` finishes the line, in the library's frame below.
+    gdb.execute("next", to_string=True)
+    check("line %d: a next after finish from %s goes past the line" % (line, function),
+          (function_name(), gdb.selected_frame().find_sal().line > line), ("main", True))
+
+
 def check_steps():
-    for line, function, back, through_off in step_cases():
+    for line, function, back, through_off, then in step_cases():
         if not reach(line):
             frame = gdb.selected_frame()
             check("line %d: stepping through main stops on it" % line,
@@ -326,6 +390,11 @@ def check_steps():
             gdb.execute("finish", to_string=True)
             gdb.execute("step", to_string=True)
         check("line %d: one step stops in %s" % (line, function), function_name(), function)
+        if function_name() != function:
+            continue
+        check_backtrace(line, function)
+        if not back and not function.startswith("valdoran::"):
+            check_finish(line, function, then)
         if back:
             gdb.execute("step", to_string=True)
             frame = gdb.selected_frame()

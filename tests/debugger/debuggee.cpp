@@ -2,7 +2,8 @@
 // property, stopped in `inspect` for printing, then the property lines that gdb
 // steps from. A line's `// step:` comment names the function that one `step`
 // from it must stop in; `, back` asks that one more `step` come back to this
-// function, past the line. `// step through off:` makes that step with
+// function, past the line; `, then F` that a `finish` from the first function
+// and one more `step` stop in F. `// step through off:` makes that step with
 // valdoran-step-through off, which stops in the library's own frame where it
 // has debug information, and in the accessor where not. The unbound read comes
 // last: gdb does not stop again for the exception that it throws.
@@ -186,6 +187,17 @@ public:
     valdoran::ROProperty<int, Ticket, &Ticket::row> Row{this};
 };
 
+// A read-write property whose `+=` calls both accessors on one line.
+class Meter {
+    [[nodiscard]] int level() const { return my_level; }
+    void set_level(int value) { my_level = value; }
+
+    int my_level = 1;
+
+public:
+    VALDORAN_RW(Meter, Level, level, set_level);
+};
+
 // A view onto a gauge, which may outlive it.
 struct Gauge {
     [[nodiscard]] int level() const { return my_level; }
@@ -219,6 +231,7 @@ int main() {
     Values values;
     Ticket ticket;
     Board board;
+    Meter meter;
     RigidBody body;
     RigidBody second_body{4.0};
     Joint joint(&body);
@@ -263,6 +276,8 @@ int main() {
     int cell = world->Cell[1][2];                     // step: World::cell, back
     int linked_cell = world->LinkedCell[2][3];        // step: World::cell
     int two = world->Named[body_name];                // step: World::named
+    meter.Level += 1;                                 // step: Meter::level, then Meter::set_level
+    board.Cell[0] += 1;                               // step: Board::cell, then Board::set_cell
     try {
         int unbound = linked.LooseAge;  // step: valdoran::detail::throw_unbound
         (void)unbound;

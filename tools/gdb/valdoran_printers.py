@@ -12,11 +12,14 @@ Load it with `source <prefix>/share/valdoran-properties/gdb/valdoran_printers.py
 * `prop.get()`, `*prop`, `prop->member` and an indexed property's
   `prop[i]` (`prop[i][j]` for two indices) for the accessor kinds, which
   gdb cannot call itself since the library inlines them;
-* `step` and `next` that pass through the library's own frames: one `step`
-  from `int age = o.Age;` stops in the getter.
+* `step`, `next` and `finish` that pass through the library's own frames:
+  one `step` from `int age = o.Age;` stops in the getter, and `finish` from
+  it comes back to that line;
+* a frame filter that leaves the library's inlined frames out of `bt`.
 
 `set valdoran-call-getters off` stops the printers from calling getters;
-`set valdoran-step-through off` gives back gdb's own stepping.
+`set valdoran-step-through off` gives back gdb's own stepping;
+`set valdoran-hide-frames off` shows the library's frames in `bt`.
 """
 
 import re
@@ -25,6 +28,7 @@ import gdb
 import gdb.printing
 import gdb.types
 import gdb.xmethod
+from gdb.FrameDecorator import FrameDecorator
 
 # The accessor kinds, by template name: the index of the template argument
 # naming the getter and the setter (None where there is none), and whether
@@ -598,6 +602,12 @@ def _in_library(frame):
     return _LIBRARY_FUNCTION.match(frame.name() or "") is not None
 
 
+def _is_layer(frame):
+    """One of the library's functions inlined into the user's code, which
+    under g++ has a frame of its own (clang describes none of them)."""
+    return frame.type() == gdb.INLINE_FRAME and _in_library(frame)
+
+
 def _is_implementation(frame):
     """A standard library function called by the library, which the user
     did not write and does not step into: the conversion of a value, say.
@@ -651,17 +661,27 @@ class _Stepper:
         # comes back to in the user's code, and on which line.
         self.returns_to = None
         self.returns_line = None
-        caller = gdb.selected_frame().older() if gdb.selected_thread() is not None else None
+        if gdb.selected_thread() is None:
+            return
+        selected, newest = gdb.selected_frame(), gdb.newest_frame()
+        caller = selected.older()
         if caller is not None and _in_library(caller):
             self.returns_to = _user_caller(caller)
-            if self.returns_to is not None:
-                self.returns_line = self.returns_to.find_sal().line
+        elif selected != newest and _is_layer(newest) and _user_caller(newest) == selected:
+            # After a `finish` out of an accessor, which selects the user's
+            # frame: the step starts in the library's frame below it.
+            self.returns_to = selected
+        if self.returns_to is not None:
+            self.returns_line = self.returns_to.find_sal().line
 
     def stopped(self):
         command, self.command = self.command, None
         returns_to, self.returns_to = self.returns_to, None
         returns_line, self.returns_line = self.returns_line, None
         if command is None or gdb.selected_thread() is None:
+            return
+        if command == "finish":
+            self.after_finish()
             return
         if returns_to is not None and self.after_return(command, returns_to, returns_line):
             return
@@ -684,6 +704,24 @@ class _Stepper:
             location = gdb.execute("frame", to_string=True)
             gdb.write(re.sub(r"^#0\s+", "", location))
             gdb.execute("display")
+
+    def after_finish(self):
+        """A `finish` out of an accessor that the library called returns into
+        the library's inlined frame, which ends the user's line: where it
+        stopped as `finish` does (not at a breakpoint, nor for a signal),
+        select the user's frame, whose line gdb then shows. Nothing runs, so
+        a `step` from there goes on from the same instruction, into the next
+        accessor of the line (`o.Level += 1`'s setter) or on to the next
+        line."""
+        frame = gdb.selected_frame()
+        if not _is_layer(frame):
+            return
+        if "breakpoint that has since been deleted" not in gdb.execute("info program",
+                                                                        to_string=True):
+            return
+        user = _user_caller(frame)
+        if user is not None:
+            user.select()
 
     def after_return(self, command, returns_to, line):
         """A step out of an accessor that the library called, back to the
@@ -778,21 +816,86 @@ class _StepStopped(gdb.Command):
 
 def _install_hooks():
     # gdb keeps one hook per command: where the user has one of these hooks
-    # of their own, theirs stay, and step and next stay as gdb has them.
-    hooks = {"hook-step": "valdoran-step-started step",
-             "hook-next": "valdoran-step-started next",
-             "hook-stop": "valdoran-step-stopped"}
-    for hook, body in hooks.items():
-        try:
-            defined = gdb.execute("show user %s" % hook, to_string=True)
-        except gdb.error:
+    # of their own, theirs stay, and the commands that need it stay as gdb
+    # has them. All of them need hook-stop.
+    def theirs(hooks):
+        for hook, body in hooks.items():
+            try:
+                defined = gdb.execute("show user %s" % hook, to_string=True)
+            except gdb.error:
+                continue
+            if body not in defined:
+                return hook
+        return None
+
+    stop = {"hook-stop": "valdoran-step-stopped"}
+    if theirs(stop):
+        gdb.write("valdoran: your hook-stop is kept, so step, next and finish stop in the "
+                  "library's frames\n")
+        return
+    gdb.execute("define hook-stop\n%s\nend" % stop["hook-stop"])
+    for commands, hooks in (("step and next stop", {"hook-step": "valdoran-step-started step",
+                                                     "hook-next": "valdoran-step-started next"}),
+                            ("finish stops", {"hook-finish": "valdoran-step-started finish"})):
+        hook = theirs(hooks)
+        if hook is not None:
+            gdb.write("valdoran: your %s is kept, so %s in the library's frames\n"
+                      % (hook, commands))
             continue
-        if body not in defined:
-            gdb.write("valdoran: your %s is kept, so step and next stop in the library's "
-                      "frames\n" % hook)
-            return
-    for hook, body in hooks.items():
-        gdb.execute("define %s\n%s\nend" % (hook, body))
+        for hook, body in hooks.items():
+            gdb.execute("define %s\n%s\nend" % (hook, body))
+
+
+class _HideFrames(gdb.Parameter):
+    """Whether `bt` leaves out the library's inlined frames."""
+
+    set_doc = "Set whether bt leaves out valdoran's own inlined frames."
+    show_doc = "Show whether bt leaves out valdoran's own inlined frames."
+
+    def __init__(self):
+        super().__init__("valdoran-hide-frames", gdb.COMMAND_STACK, gdb.PARAM_BOOLEAN)
+        self.value = True
+
+    def get_set_string(self):
+        return ""
+
+    def get_show_string(self, value):
+        return "Backtraces leave out valdoran's own frames: %s." % value
+
+
+class _NamedFrame(FrameDecorator):
+    """A frame named as gdb's own `bt` names it: gdb's decorator names a C++
+    function with its parameters, `main() ()`."""
+
+    def function(self):
+        return self.inferior_frame().name() or super().function()
+
+
+class _FrameFilter:
+    """Leaves the library's inlined frames out of `bt`, as clang's debug
+    information leaves them out. The selected frame stays, where the user is
+    in one (after a step with valdoran-step-through off, say), and the
+    others keep their numbers, which `frame N` takes."""
+
+    def __init__(self):
+        self.name = "valdoran"
+        self.priority = 100
+        self.switched_on = True
+        gdb.frame_filters[self.name] = self
+
+    # Off with valdoran-hide-frames off too, so that `bt` is gdb's own.
+    @property
+    def enabled(self):
+        return self.switched_on and _hide_frames.value
+
+    @enabled.setter
+    def enabled(self, value):  # `enable frame-filter global valdoran`
+        self.switched_on = value
+
+    def filter(self, frames):
+        selected = gdb.selected_frame()
+        return (_NamedFrame(frame) for frame in frames
+                if not _is_layer(frame.inferior_frame()) or frame.inferior_frame() == selected)
 
 
 if "_stepper" in globals():
@@ -800,6 +903,8 @@ if "_stepper" in globals():
     gdb.events.stop.disconnect(_stepper.on_stop)
 _call_getters = _CallGetters()
 _step_through = _StepThrough()
+_hide_frames = _HideFrames()
+_FrameFilter()
 _stepper = _Stepper()
 gdb.events.stop.connect(_stepper.on_stop)
 _StepStarted()
