@@ -2,9 +2,11 @@
 #   gdb -batch -nx -ex 'source valdoran_printers.py' -x check_printers.py debuggee [core]
 # With a live process it checks what the properties print, writes a core
 # file where VALDORAN_CORE_FILE names one, then checks one `step` from each
-# line marked `// step:`, the backtrace there and a `finish` from there. On
-# that core file it checks what they print where no getter can be called.
-# Exits gdb with status 1 if any check fails.
+# line marked `// step:`, the backtrace there and a `finish` from there,
+# each line reached by stepping through main or, where
+# VALDORAN_BREAK_ON_LINES is set, by a breakpoint on it. On that core file
+# it checks what they print where no getter can be called. Exits gdb with
+# status 1 if any check fails.
 
 import os
 import re
@@ -361,11 +363,29 @@ def check_finish(line, function, then):
           (function_name(), gdb.selected_frame().find_sal().line > line), ("main", True))
 
 
+def reach_by_breakpoint(line):
+    """Runs to the breakpoint on `line`, unless the last case's step came
+    back onto it (and stopped at it): True if gdb stops there, in main,
+    where the line's variables are. (The step from it then checks that it
+    stops before the access.)"""
+    if function_name() != "main" or gdb.selected_frame().find_sal().line != line:
+        gdb.execute("continue", to_string=True)
+    stopped = gdb.execute("info program", to_string=True)
+    return (function_name() == "main" and gdb.selected_frame().find_sal().line == line
+            and "It stopped at breakpoint" in stopped)
+
+
 def check_steps():
+    by_breakpoint = bool(os.environ.get("VALDORAN_BREAK_ON_LINES"))
+    if by_breakpoint:
+        path = gdb.lookup_global_symbol("main").symtab.fullname()
+        for line, *_ in step_cases():
+            gdb.execute("break %s:%d" % (path, line), to_string=True)
     for line, function, back, through_off, then in step_cases():
-        if not reach(line):
+        if not (reach_by_breakpoint(line) if by_breakpoint else reach(line)):
             frame = gdb.selected_frame()
-            check("line %d: stepping through main stops on it" % line,
+            check("line %d: %s main stops on it" % (
+                line, "a breakpoint in" if by_breakpoint else "stepping through"),
                   (function_name(), frame.find_sal().line), ("main", line))
             return
         if through_off:
@@ -374,7 +394,8 @@ def check_steps():
                 gdb.execute("step", to_string=True)
             finally:
                 gdb.execute("set valdoran-step-through on")
-            if library_has_debug_information():
+            # A breakpoint on the line stops in the library's frame already.
+            if library_has_debug_information() and not by_breakpoint:
                 check("line %d: with valdoran-step-through off, one step stops in the library"
                       % line, function_name().startswith("valdoran::"), True)
             else:

@@ -14,11 +14,12 @@ Load it with `source <prefix>/share/valdoran-properties/gdb/valdoran_printers.py
   gdb cannot call itself since the library inlines them;
 * `step`, `next` and `finish` that pass through the library's own frames:
   one `step` from `int age = o.Age;` stops in the getter, and `finish` from
-  it comes back to that line;
+  it comes back to that line; a breakpoint on that line stops in the
+  user's frame, not in the library's inlined there;
 * a frame filter that leaves the library's inlined frames out of `bt`.
 
 `set valdoran-call-getters off` stops the printers from calling getters;
-`set valdoran-step-through off` gives back gdb's own stepping;
+`set valdoran-step-through off` gives back gdb's own stepping and stops;
 `set valdoran-hide-frames off` shows the library's frames in `bt`.
 """
 
@@ -633,6 +634,12 @@ def _at_block_start(frame):
     return block is not None and frame.pc() == block.start
 
 
+def _stopped_at_breakpoint():
+    """Whether the program stopped at a breakpoint, a temporary one too."""
+    return re.search(r"It stopped at (breakpoint|a breakpoint)",
+                     gdb.execute("info program", to_string=True)) is not None
+
+
 def _user_caller(frame):
     """The nearest frame above `frame` that is not the library's."""
     while frame is not None and _in_library(frame):
@@ -646,6 +653,8 @@ class _Stepper:
         self.last_stop = None
         self.returns_to = None
         self.returns_line = None
+        # In a walk through the library, whose own stops are left alone.
+        self.walking = False
 
     def on_stop(self, event):
         self.last_stop = event
@@ -668,7 +677,8 @@ class _Stepper:
         if caller is not None and _in_library(caller):
             self.returns_to = _user_caller(caller)
         elif selected != newest and _is_layer(newest) and _user_caller(newest) == selected:
-            # After a `finish` out of an accessor, which selects the user's
+            # After a `finish` out of an accessor, or a breakpoint on a line
+            # that starts with an access, each of which selects the user's
             # frame: the step starts in the library's frame below it.
             self.returns_to = selected
         if self.returns_to is not None:
@@ -678,12 +688,18 @@ class _Stepper:
         command, self.command = self.command, None
         returns_to, self.returns_to = self.returns_to, None
         returns_line, self.returns_line = self.returns_line, None
-        if command is None or gdb.selected_thread() is None:
+        if gdb.selected_thread() is None:
+            return
+        if command is None:
+            if _step_through.value and not self.walking:
+                self.at_access()
             return
         if command == "finish":
             self.after_finish()
             return
         if returns_to is not None and self.after_return(command, returns_to, returns_line):
+            # Where it ended at a breakpoint on the next line's access.
+            self.at_access()
             return
         frame = gdb.selected_frame()
         if not _in_library(frame):
@@ -694,9 +710,11 @@ class _Stepper:
             return
         # The stops on the way are not shown (a gdb older than 12 shows them).
         quiet = _set_if_known("suppress-cli-notifications", True)
+        self.walking = True
         try:
             self.walk(command)
         finally:
+            self.walking = False
             if quiet is not None:
                 _set_if_known("suppress-cli-notifications", quiet)
         if gdb.selected_thread() is not None:
@@ -704,6 +722,27 @@ class _Stepper:
             location = gdb.execute("frame", to_string=True)
             gdb.write(re.sub(r"^#0\s+", "", location))
             gdb.execute("display")
+
+    def at_access(self):
+        """A breakpoint on a line whose first statement is an access stops
+        in the library's frame inlined there (g++ with -gstatement-frontiers
+        puts it at the access, before the accessor runs), which gdb shows
+        at the user's line but where the user's variables are not in scope:
+        select the user's frame, as a breakpoint on the hand-written call
+        stops there. A `step` from it still starts in the library's frame,
+        and goes into the accessor."""
+        frame = gdb.selected_frame()
+        if frame != gdb.newest_frame() or not _is_layer(frame):
+            return
+        user = _user_caller(frame)
+        if user is None:
+            return
+        here, there = frame.find_sal(), user.find_sal()
+        if here.symtab is None or there.symtab is None or (
+                (here.symtab.fullname(), here.line) != (there.symtab.fullname(), there.line)):
+            return  # a breakpoint in the library's own code
+        if _stopped_at_breakpoint():
+            user.select()
 
     def after_finish(self):
         """A `finish` out of an accessor that the library called returns into
@@ -733,6 +772,7 @@ class _Stepper:
             return False
         moved = False
         quiet = _set_if_known("suppress-cli-notifications", True)
+        self.walking = True
         try:
             # Still on the line, after the call: the compiler gave the rest of
             # the line a row of its own, where `step` stops short.
@@ -745,6 +785,7 @@ class _Stepper:
                     return True
                 frame = gdb.selected_frame()
         finally:
+            self.walking = False
             if quiet is not None:
                 _set_if_known("suppress-cli-notifications", quiet)
         user = _user_caller(frame)
@@ -753,9 +794,11 @@ class _Stepper:
             # At the start of the next line's access, which is the library's:
             # show the user's line, as the hand-written call's would be.
             user.select()
+            if not moved and _stopped_at_breakpoint():
+                return True  # gdb shows that stop itself, at the selected frame
         if moved or at_next_access:
             location = gdb.execute("frame", to_string=True)
-            gdb.write(re.sub(r"^#0\s+", "", location))
+            gdb.write(re.sub(r"^#\d+\s+", "", location))
             return True
         return False
 
@@ -830,8 +873,8 @@ def _install_hooks():
 
     stop = {"hook-stop": "valdoran-step-stopped"}
     if theirs(stop):
-        gdb.write("valdoran: your hook-stop is kept, so step, next and finish stop in the "
-                  "library's frames\n")
+        gdb.write("valdoran: your hook-stop is kept, so step, next, finish and breakpoints "
+                  "stop in the library's frames\n")
         return
     gdb.execute("define hook-stop\n%s\nend" % stop["hook-stop"])
     for commands, hooks in (("step and next stop", {"hook-step": "valdoran-step-started step",
