@@ -90,12 +90,15 @@ PRINTS = [
     ("world->LinkedCell[2][3]", "23", not_called("World::cell(2, 3)")),
     ("world->Cell[1]", "<indexed: World::cell[1]>", None),
     ("world->Named[body_name]", "2", not_called('World::named("two")')),
+    ("world->Voxel[1][2][3]", "123", not_called("World::voxel(1, 2, 3)")),
+    ("world->Voxel[1][2]", "<indexed: World::voxel[1][2]>", None),
+    ("world->Voxel[1][world->Voxel[0][0][4]][3]", "143", not_called("World::voxel(0, 0, 4)")),
     ("world->Cell[world->Cell[0][1]][2]", "12", not_called("World::cell(0, 1)")),
     ("world->Cell[1][world->LinkedCell[0][3]]", "13", not_called("World::cell(0, 3)")),
     ("*world",
      "{my_bodies = {@body, @second_body}, RigidBodies = <indexed: World::rigid_body>, "
      "Cell = <indexed: World::cell>, LinkedCell = <indexed: World::cell>, "
-     "Named = <indexed: World::named>}", None),
+     "Named = <indexed: World::named>, Voxel = <indexed: World::voxel>}", None),
     # A pointer as gdb prints a pointer member, which `*` and `->` reach
     # through; a reference as the object it refers to.
     ("joint.Body1", "@body", "<Joint::getBody1() not called: no live process; owner @joint>"),
@@ -152,6 +155,7 @@ WHATIS = [
     ("hinge->Body1->mass", "double"),
     ("world->RigidBodies[0]", "RigidBody *"),
     ("world->Cell[1][2]", "int"),
+    ("world->Voxel[1][2][3]", "int"),
     ("world->Cell[1]", "volatile valdoran::EmbeddedROProperty<int, World, &World::cell, "
      "World::valdoran_place_Cell>"),
 ]

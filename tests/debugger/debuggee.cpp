@@ -138,11 +138,12 @@ public:
     VALDORAN_RO(Joint, SeenSurface, material_seen);
 };
 
-// Indexed properties over getters of one index and of two, and of an index
-// of class type, which gdb passes as the program's own object.
+// Indexed properties over getters of one index, of two and of three, and of
+// an index of class type, which gdb passes as the program's own object.
 class World {
     [[nodiscard]] RigidBody* rigid_body(int index) const { return my_bodies[index]; }
     [[nodiscard]] int cell(int row, int column) const { return row * 10 + column; }
+    [[nodiscard]] int voxel(int x, int y, int z) const { return x * 100 + y * 10 + z; }
     [[nodiscard]] int named(const std::string& name) const { return name == "two" ? 2 : 0; }
 
     RigidBody* my_bodies[2];
@@ -153,6 +154,7 @@ public:
     VALDORAN_RO(World, Cell, cell);
     valdoran::ROProperty<int, World, &World::cell> LinkedCell{this};
     VALDORAN_RO(World, Named, named);
+    VALDORAN_RO(World, Voxel, voxel);
 };
 
 // A value property with a member of its own beside the value.
@@ -276,6 +278,7 @@ int main() {
     int cell = world->Cell[1][2];                     // step: World::cell, back
     int linked_cell = world->LinkedCell[2][3];        // step: World::cell
     int two = world->Named[body_name];                // step: World::named
+    int voxel = world->Voxel[1][2][3];                // step: World::voxel, back
     meter.Level += 1;                                 // step: Meter::level, then Meter::set_level
     board.Cell[0] += 1;                               // step: Board::cell, then Board::set_cell
     try {
@@ -289,6 +292,6 @@ int main() {
     return (age + seat + row + gauge.level() + linked_age + sides + children + lead_age +
             static_cast<int>(number + original + current) +
             static_cast<int>(name.size() + other.size() + key.size()) + hardness + seen + cell +
-            linked_cell + two + label[0] + static_cast<int>(mass + linked_mass + second->mass)) ==
-           0;
+            linked_cell + two + voxel + label[0] +
+            static_cast<int>(mass + linked_mass + second->mass)) == 0;
 }

@@ -10,8 +10,8 @@ Load it with `source <prefix>/share/valdoran-properties/gdb/valdoran_printers.py
   `<write-only: Owner::setter>`, an unbound one as `<unbound>`, an indexed
   one as `<indexed: Owner::getter>`;
 * `prop.get()`, `*prop`, `prop->member` and an indexed property's
-  `prop[i]` (`prop[i][j]` for two indices) for the accessor kinds, which
-  gdb cannot call itself since the library inlines them;
+  `prop[i]` (`prop[i][j]` for two indices, and so on) for the accessor
+  kinds, which gdb cannot call itself since the library inlines them;
 * `step`, `next` and `finish` that pass through the library's own frames:
   one `step` from `int age = o.Age;` stops in the getter, and `finish` from
   it comes back to that line; a breakpoint on that line stops in the
@@ -309,41 +309,41 @@ def _shown(value):
 
 # An element of an indexed property of several indices that has some of them
 # (`m.Cell[1]` of `m.Cell[1][2]`): the property itself at its own address,
-# volatile after one index and const volatile after two, so that the next
-# subscript comes back to this support and knows which index it takes. The
-# indices wait here, by the property's type and address, for that subscript:
-# last in, first out, as `m.Cell[1][m.Cell[0][3]]` makes the inner element
-# whole between the outer's two subscripts.
-_partial_subscripts = {}
-_MOST_INDICES = 3
-# What a partial element printed alone leaves behind, at most.
+# volatile, so that the next subscript comes back to this support. (gdb
+# keeps volatile on the object it calls a method on, and drops const.) The
+# indices given wait here, by the property's type, for that subscript, last
+# in, first out: gdb evaluates the subscript's argument whole between the
+# two, so `m.Cell[1][m.Cell[0][3]]` makes and reads the inner element
+# meanwhile. `whatis`, which calls nothing, counts them the same way.
+_partial_subscripts = []
+# What partial elements printed alone leave behind, at most.
 _MOST_WAITING = 32
 
 
-def _partial_key(value):
-    return (gdb.types.get_basic_type(value.type).tag, int(value.address))
+def _is_partial(type_):
+    return type_ == type_.unqualified().volatile()
 
 
-def _waiting(value):
-    """The indices that a partial element at `value` has, or ()."""
-    stack = _partial_subscripts.get(_partial_key(value))
-    return stack[-1] if stack else ()
+def _waiting(tag):
+    """The indices that the last partial element of the property type `tag`
+    has, or ()."""
+    for waiting, indices in reversed(_partial_subscripts):
+        if waiting == tag:
+            return indices
+    return ()
 
 
-def _indices_given(type_):
-    """How many indices a partial element of this (qualified) property type
-    has: 0 for the property itself."""
-    plain = type_.unqualified()
-    if type_ == plain.volatile():
-        return 1
-    if type_ == plain.const().volatile():
-        return 2
-    return 0
+def _taken(tag):
+    """`_waiting(tag)`, which the subscript now takes."""
+    for place in range(len(_partial_subscripts) - 1, -1, -1):
+        if _partial_subscripts[place][0] == tag:
+            return _partial_subscripts.pop(place)[1]
+    return ()
 
 
-def _partial_type(type_, given):
-    plain = type_.unqualified()
-    return plain.volatile() if given == 1 else plain.const().volatile()
+def _waits(tag, indices):
+    _partial_subscripts.append((tag, indices))
+    del _partial_subscripts[:-_MOST_WAITING]
 
 
 class _AccessorPrinter:
@@ -356,8 +356,8 @@ class _AccessorPrinter:
         accessor = self.accessor
         if accessor.indexed:
             given = ""
-            if accessor.value.address is not None and _indices_given(accessor.value.type):
-                indices = _waiting(accessor.value)
+            if _is_partial(accessor.value.type):
+                indices = _waiting(accessor.type.tag)
                 given = "".join("[%s]" % index for index in indices)
             return "<indexed: %s%s>" % (
                 accessor.accessor_name(accessor.getter or accessor.setter), given)
@@ -518,34 +518,24 @@ class _SubscriptWorker(gdb.xmethod.XMethodWorker):
         return self.index_types[self.given]
 
     def get_result_type(self, this, index):
-        accessor = _Accessor(None, self.name, this.type.target())
-        if self.given + 1 < len(self.index_types):
-            return _partial_type(this.type.target(), self.given + 1)
-        return accessor.value_type()
+        indices = (_taken(self.name) if self.given else ()) + (index,)
+        if len(indices) < len(self.index_types):
+            _waits(self.name, indices)
+            return this.type.target().unqualified().volatile()
+        return _Accessor(None, self.name, this.type.target()).value_type()
 
     def __call__(self, this, index):
         property_ = this.dereference()
         accessor = _Accessor(property_, self.name)
-        if len(self.index_types) > _MOST_INDICES:
-            raise gdb.GdbError("%s takes %d indices, more than gdb can give it here: call "
-                               "it on the owner" % (
-                                   accessor.accessor_name(accessor.getter or accessor.setter),
-                                   len(self.index_types)))
-        indices = ()
-        if self.given:
-            stack = _partial_subscripts.get(_partial_key(property_), [])
-            indices = stack.pop() if stack else ()
-            if len(indices) != self.given:
-                raise gdb.GdbError("the indices before this one are gone: give all of "
-                                   "them in one expression")
+        indices = _taken(self.name) if self.given else ()
+        if len(indices) != self.given:
+            raise gdb.GdbError("the indices before this one are gone: give all of them in "
+                               "one expression")
         index.fetch_lazy()
         indices += (index,)
         if len(indices) < len(self.index_types):
-            partial = this.cast(_partial_type(this.type.target(), len(indices)).pointer())
-            stack = _partial_subscripts.setdefault(_partial_key(partial.dereference()), [])
-            stack.append(indices)
-            del stack[:-_MOST_WAITING]
-            return partial.dereference()
+            _waits(self.name, indices)
+            return this.cast(property_.type.unqualified().volatile().pointer()).dereference()
         return accessor.read(indices)
 
 
@@ -568,8 +558,10 @@ class _PropertyMatcher(gdb.xmethod.XMethodMatcher):
             if not accessor.indexed:
                 return None
             index_types = accessor.index_types()
-            return _SubscriptWorker(name, index_types,
-                                    min(_indices_given(class_type), len(index_types) - 1))
+            # Which index comes next: the matcher is not given the object,
+            # but the last partial element of its type is the one subscripted.
+            given = len(_waiting(name)) if _is_partial(class_type) else 0
+            return _SubscriptWorker(name, index_types, min(given, len(index_types) - 1))
         if accessor.indexed or accessor.getter is None:
             return None
         return {"get": _GetWorker, "operator*": _DereferenceWorker,
