@@ -121,16 +121,20 @@ PRINTS = [
      not_called("Joint::material()")),
     ("hinge->SeenSurface", "{hardness = 3}",
      "<Joint::material_seen() not called: no live process; owner @joint>"),
+    ("hinge->LinkedSeenSurface", "{hardness = 3}",
+     "<Joint::material_seen() not called: no live process; owner @joint>"),
+    ("hinge->LinkedSeenSurface->hardness", "3", not_called("Joint::material_seen()")),
     ("joint",
      '{my_body1 = @body, my_material = {hardness = 3}, Body1 = @body, LinkedBody1 = @body, '
      'Label = @label <hinge_label> "hinge", Surface = {hardness = 3}, '
-     "SeenSurface = {hardness = 3}}",
+     "SeenSurface = {hardness = 3}, LinkedSeenSurface = {hardness = 3}}",
      "{my_body1 = @body, my_material = {hardness = 3}, "
      "Body1 = <Joint::getBody1() not called: no live process; owner @joint>, "
      "LinkedBody1 = <Joint::getBody1() not called: no live process; owner @joint>, "
      "Label = <Joint::label() not called: no live process; owner @joint>, "
      "Surface = <Joint::material() not called: no live process; owner @joint>, "
-     "SeenSurface = <Joint::material_seen() not called: no live process; owner @joint>}"),
+     "SeenSurface = <Joint::material_seen() not called: no live process; owner @joint>, "
+     "LinkedSeenSurface = <Joint::material_seen() not called: no live process; owner @joint>}"),
     ("values.Ratio", "2.5", None),
     ("values.Count", "5 = {writes = 1}", None),
     ("values.Anchor", "@body", None),
@@ -153,6 +157,8 @@ WHATIS = [
     ("hinge->Body1.get()", "RigidBody *"),
     ("*hinge->Body1", "RigidBody"),
     ("hinge->Body1->mass", "double"),
+    # A reference as its value type, which the xmethod gives.
+    ("hinge->LinkedSeenSurface.get()", "const Material"),
     ("world->RigidBodies[0]", "RigidBody *"),
     ("world->Cell[1][2]", "int"),
     ("world->Voxel[1][2][3]", "int"),
@@ -283,6 +289,12 @@ def step_cases():
     return cases
 
 
+def source_line(number):
+    """The text of debuggee.cpp's line `number`, as gdb lists it."""
+    with open(gdb.lookup_global_symbol("main").symtab.fullname()) as source:
+        return source.read().splitlines()[number - 1]
+
+
 def function_name():
     """The selected frame's function, without its parameters: gdb names some
     functions with them (`Person::name() const`)."""
@@ -306,14 +318,17 @@ def reach(line):
     return False
 
 
-def backtrace():
-    """The frames that `bt` lists: (number, function) each."""
+def backtrace(lines=None):
+    """The frames that `bt` lists: (number, function) each; `lines`, if
+    given, gets each frame's line as `bt` shows it."""
     frames = []
     for text in gdb.execute("bt", to_string=True).splitlines():
         frame = re.match(r"#(\d+)\s+(?:0x[0-9a-f]+ in )?(\S+)", text)
         if frame:
             name = re.sub(r"\[abi:\w+\]", "", frame.group(2))
             frames.append((int(frame.group(1)), re.sub(r"\(.*$", "", name)))
+            if lines is not None:
+                lines.append(text)
     return frames
 
 
@@ -321,9 +336,14 @@ def check_backtrace(line, function):
     """`bt` in the accessor that the line called: the accessor, then main,
     without the library's frames between, which valdoran-hide-frames off
     shows where they have debug information."""
-    frames = backtrace()
+    lines = []
+    frames = backtrace(lines)
     check("line %d: bt in %s lists it, then main" % (line, function),
           [name for _, name in frames[:2]], [function, "main"])
+    # As gdb's own bt names it, not `main() ()`.
+    check("line %d: bt names main as gdb does" % line,
+          len(lines) > 1 and re.search(r"\bmain \(\) at \S+:%d$" % line, lines[1]) is not None,
+          True)
     gdb.execute("set valdoran-hide-frames off")
     try:
         every = backtrace()
@@ -402,6 +422,8 @@ def check_steps():
             if library_has_debug_information() and not by_breakpoint:
                 check("line %d: with valdoran-step-through off, one step stops in the library"
                       % line, function_name().startswith("valdoran::"), True)
+                check("line %d: bt lists the library's frame that it is in" % line,
+                      backtrace()[0][1].startswith("valdoran::"), True)
             else:
                 check("line %d: with valdoran-step-through off, one step stops in %s"
                       % (line, function), function_name(), function)
@@ -421,10 +443,16 @@ def check_steps():
         if not back and not function.startswith("valdoran::"):
             check_finish(line, function, then)
         if back:
-            gdb.execute("step", to_string=True)
+            stdout, _, _ = shown("step")
             frame = gdb.selected_frame()
             check("line %d: a step from %s comes back past the line" % (line, function),
                   (function_name(), frame.find_sal().line > line), ("main", True))
+            # Once, as a step shows a line (a breakpoint there shows itself).
+            check("line %d: the step back shows the line it stops on once" % line,
+                  [text for text in stdout.splitlines()
+                   if text.startswith("%d\t" % frame.find_sal().line)
+                   or text.startswith("#")], ["%d\t%s" % (frame.find_sal().line, source_line(
+                       frame.find_sal().line))])
 
 
 def main():

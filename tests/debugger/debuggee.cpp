@@ -136,6 +136,7 @@ public:
     VALDORAN_RO(Joint, Label, label);
     VALDORAN_RO(Joint, Surface, material);
     VALDORAN_RO(Joint, SeenSurface, material_seen);
+    valdoran::ROProperty<const Material&, Joint, &Joint::material_seen> LinkedSeenSurface{this};
 };
 
 // Indexed properties over getters of one index, of two and of three, and of

@@ -645,8 +645,6 @@ class _Stepper:
         self.last_stop = None
         self.returns_to = None
         self.returns_line = None
-        # In a walk through the library, whose own stops are left alone.
-        self.walking = False
 
     def on_stop(self, event):
         self.last_stop = event
@@ -683,7 +681,7 @@ class _Stepper:
         if gdb.selected_thread() is None:
             return
         if command is None:
-            if _step_through.value and not self.walking:
+            if _step_through.value:
                 self.at_access()
             return
         if command == "finish":
@@ -702,11 +700,9 @@ class _Stepper:
             return
         # The stops on the way are not shown (a gdb older than 12 shows them).
         quiet = _set_if_known("suppress-cli-notifications", True)
-        self.walking = True
         try:
             self.walk(command)
         finally:
-            self.walking = False
             if quiet is not None:
                 _set_if_known("suppress-cli-notifications", quiet)
         if gdb.selected_thread() is not None:
@@ -764,7 +760,6 @@ class _Stepper:
             return False
         moved = False
         quiet = _set_if_known("suppress-cli-notifications", True)
-        self.walking = True
         try:
             # Still on the line, after the call: the compiler gave the rest of
             # the line a row of its own, where `step` stops short.
@@ -777,7 +772,6 @@ class _Stepper:
                     return True
                 frame = gdb.selected_frame()
         finally:
-            self.walking = False
             if quiet is not None:
                 _set_if_known("suppress-cli-notifications", quiet)
         user = _user_caller(frame)
