@@ -775,7 +775,11 @@ class _Stepper:
             if quiet is not None:
                 _set_if_known("suppress-cli-notifications", quiet)
         user = _user_caller(frame)
-        at_next_access = _in_library(frame) and user == returns_to and _at_block_start(frame)
+        # A library frame that starts on the same line is the line's next
+        # access (`o.Level += 1`'s write, after a `finish` from its read),
+        # which the walk goes on into, as `step` goes on along a line.
+        at_next_access = (_in_library(frame) and user == returns_to and _at_block_start(frame)
+                          and user.find_sal().line != line)
         if at_next_access:
             # At the start of the next line's access, which is the library's:
             # show the user's line, as the hand-written call's would be.
