@@ -241,6 +241,33 @@ TEST(IndexedProperty, PassesValuesAsTheHandWrittenCall) {
     EXPECT_EQ(keys.my_kept, "taken");
 }
 
+struct Point {
+    int x = 0;
+    int y = 0;
+    int z = 0;
+};
+
+class Field {
+    [[nodiscard]] int at(const Point& p) const { return p.x * 100 + p.y * 10 + p.z; }
+    void put(Point p, int value) { my_written = at(p) + value; }
+
+public:
+    int my_written = 0;
+    VALDORAN_RW(Field, At, at, put);
+};
+
+// A braced list makes an index of class type, as it makes the hand-written
+// call's parameter, by const reference or by value: `o.At[{1, 2, 3}]`.
+TEST(IndexedProperty, MakesAnIndexOfClassTypeFromABracedList) {
+    Field field;
+    EXPECT_EQ((field.At[{1, 2, 3}].get()), 123);
+    EXPECT_EQ((field.At[{4, 5}].get()), 450);
+    field.At[{1, 0, 0}] = 7;
+    EXPECT_EQ(field.my_written, 107);
+    field.At[{2, 0}] += 1;
+    EXPECT_EQ(field.my_written, 401);
+}
+
 // A converted index is made once for a read and a write together.
 TEST(IndexedProperty, ConvertsAnIndexOnceForAReadAndAWrite) {
     Settings settings;

@@ -183,6 +183,9 @@ struct index_slot {
     struct converted_from {};
 };
 
+/// Says that the elements of a braced list make an index of class type.
+struct braced_index {};
+
 /// What no argument converts to.
 struct no_direct_index {
     no_direct_index() = delete;
@@ -213,6 +216,17 @@ public:
         // NOLINTNEXTLINE(cppcoreguidelines-owning-memory): made in place, destroyed above.
         ::new (static_cast<void*>(__builtin_addressof(my_storage.value)))
             Type(static_cast<A&&>(index));
+        my_made = true;
+        return __builtin_addressof(my_storage.value);
+    }
+
+    /// Makes the index from the elements of a braced list (`o.At[{1, 0, 0}]`),
+    /// as the hand-written call's parameter is made from it.
+    template <typename... A>
+    VALDORAN_INLINE const Type* make_braced(A&&... elements) {
+        // NOLINTNEXTLINE(cppcoreguidelines-owning-memory): made in place, destroyed above.
+        ::new (static_cast<void*>(__builtin_addressof(my_storage.value)))
+            Type{static_cast<A&&>(elements)...};
         my_made = true;
         return __builtin_addressof(my_storage.value);
     }
@@ -260,6 +274,11 @@ public:
     template <typename A>
     VALDORAN_INLINE index_slot(A&& index, converted_index<type>& place)
         : my_index(place.make(static_cast<A&&>(index))) {}
+
+    template <typename... A>
+    VALDORAN_INLINE index_slot(braced_index /*elements follow*/, converted_index<type>& place,
+                               A&&... elements)
+        : my_index(place.make_braced(static_cast<A&&>(elements)...)) {}
 
     /// The index for an accessor parameter of type `P`: a reference, or for
     /// a parameter by value a copy, moved from an rvalue at its last use.
@@ -765,7 +784,7 @@ protected:
         : base(converted, static_cast<A&&>(index)...) {}
 
 private:
-    template <typename Stream, typename P, std::size_t M, auto G, auto S>
+    template <typename Stream, typename P, std::size_t M, auto G, auto S, typename>
     friend Stream&& operator>>(Stream&& in, const indexed_element<P, M, M, G, S>&& element);
     template <typename P, std::size_t M, auto G, auto S>
     friend void swap(const indexed_element<P, M, M, G, S>&& first,
@@ -815,6 +834,10 @@ template <typename Property, std::size_t K, std::size_t N>
 // NOLINTNEXTLINE(cppcoreguidelines-special-member-functions,hicpp-special-member-functions)
 class indexed_argument : public indexed_element<Property, K, N> {
     using slot = index_slot_t<Property, K, N>;
+    // Whether a braced list of `A...` makes the index, of class type.
+    template <typename... A>
+    using braced_t = std::enable_if_t<std::is_class_v<typename slot::type>,
+                                      decltype(void(typename slot::type{declval<A>()...}))>;
 
 public:
     /// A scalar index, converted as the hand-written call converts it, and
@@ -842,9 +865,36 @@ public:
         converted_index<typename slot::type>&& place = converted_index<typename slot::type>())
         : indexed_element<Property, K, N>(0, static_cast<A&&>(index), place) {}
 
+    /// The elements of a braced list that make an index of class type
+    /// (`o.At[{1, 0, 0}]`, of two to four elements), made into `place`.
+    template <typename A1, typename A2, typename = braced_t<A1, A2>>
+    // NOLINTNEXTLINE(google-explicit-constructor): the subscript's argument converts.
+    VALDORAN_INLINE indexed_argument(  // cppcheck-suppress noExplicitConstructor
+        A1&& first, A2&& second,
+        converted_index<typename slot::type>&& place = converted_index<typename slot::type>())
+        : indexed_element<Property, K, N>(0, braced_index{}, place, static_cast<A1&&>(first),
+                                          static_cast<A2&&>(second)) {}
+    template <typename A1, typename A2, typename A3, typename = braced_t<A1, A2, A3>>
+    // NOLINTNEXTLINE(google-explicit-constructor): the subscript's argument converts.
+    VALDORAN_INLINE indexed_argument(  // cppcheck-suppress noExplicitConstructor
+        A1&& first, A2&& second, A3&& third,
+        converted_index<typename slot::type>&& place = converted_index<typename slot::type>())
+        : indexed_element<Property, K, N>(0, braced_index{}, place, static_cast<A1&&>(first),
+                                          static_cast<A2&&>(second), static_cast<A3&&>(third)) {}
+    template <typename A1, typename A2, typename A3, typename A4,
+              typename = braced_t<A1, A2, A3, A4>>
+    // NOLINTNEXTLINE(google-explicit-constructor): the subscript's argument converts.
+    VALDORAN_INLINE indexed_argument(  // cppcheck-suppress noExplicitConstructor
+        A1&& first, A2&& second, A3&& third, A4&& fourth,
+        converted_index<typename slot::type>&& place = converted_index<typename slot::type>())
+        : indexed_element<Property, K, N>(0, braced_index{}, place, static_cast<A1&&>(first),
+                                          static_cast<A2&&>(second), static_cast<A3&&>(third),
+                                          static_cast<A4&&>(fourth)) {}
+
     indexed_argument(const indexed_argument&) = delete;
     indexed_argument& operator=(const indexed_argument&) = delete;
     VALDORAN_INLINE ~indexed_argument() = default;
+
 };
 
 // Points `target` to the owner of the property `Self` whose subscript is
@@ -927,7 +977,9 @@ public:
 
 /// Reads a value from `in` into an element: one read of a `T` from the
 /// stream, then one `set` if it succeeded, as for the other kinds.
-template <typename Stream, typename P, std::size_t N, auto G, auto S>
+/// A stream only: `100 >> o.Reg[1]` is a shift of the value read.
+template <typename Stream, typename P, std::size_t N, auto G, auto S,
+          typename = std::enable_if_t<std::is_class_v<remove_cvref_t<Stream>>>>
 Stream&& operator>>(Stream&& in, const indexed_element<P, N, N, G, S>&& element) {
     using value_type = remove_cvref_t<typename indexed_element<P, N, N, G, S>::value_type>;
     value_type value{};
