@@ -387,6 +387,7 @@ public:
     VALDORAN_DETAIL_READ_MEMBERS(RWProperty, const)
     VALDORAN_DETAIL_WRITER(RWProperty, my_object, , read_writes_v, set_result_type, return,
                            set_result_type, , const)
+    VALDORAN_DETAIL_ASSIGN_FROM_ITS_TYPE(RWProperty, my_object)
 
 private:
     friend Owner;

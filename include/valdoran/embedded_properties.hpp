@@ -370,6 +370,7 @@ public:
     VALDORAN_DETAIL_READ_MEMBERS(EmbeddedRWProperty, const)
     VALDORAN_DETAIL_WRITER(EmbeddedRWProperty, VALDORAN_DETAIL_OWNER, , read_writes_v,
                            set_result_type, return, set_result_type, , const)
+    VALDORAN_DETAIL_ASSIGN_FROM_ITS_TYPE(EmbeddedRWProperty, VALDORAN_DETAIL_OWNER)
 
 private:
     friend Owner;

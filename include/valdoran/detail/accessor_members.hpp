@@ -30,7 +30,7 @@ namespace valdoran::detail {
 /// information as the type itself, not as a member of a trait, whose name
 /// would be the property type's own.
 template <typename T, typename Getter, typename ConstGetter>
-auto const_read_of() -> typename reading<T, Getter, ConstGetter>::const_type;
+auto const_read_of() -> typename reading<T, Getter, ConstGetter>::const_conversion;
 template <typename T, typename Getter, typename ConstGetter>
 auto const_value_of() -> typename reading<T, Getter, ConstGetter>::const_value;
 
@@ -104,6 +104,23 @@ private:                                                                        
                                                                                                \
 public:
 
+// Refuses a const owner's read over a getter that is not const, where the
+// const conversion is to no integral type (see `reading`): clang's
+// `switch` leaves this template out, and g++'s refuses any template, so
+// that g++ keeps a const conversion to the read type, refused in its body.
+#if defined(__clang__)
+#define VALDORAN_DETAIL_CONST_READ_REFUSAL                                               \
+    /** Refused: a const owner's read through a getter that is not const. */             \
+    template <typename U, typename Reading = valdoran_reading,                           \
+              std::enable_if_t<!Reading::const_reads, int> = 0>                          \
+    operator U() const { /* NOLINT(google-explicit-constructor) */                       \
+        ::valdoran::detail::check_const_read<Reading::const_reads>();                    \
+        return ::valdoran::detail::declval<U>();                                         \
+    }
+#else
+#define VALDORAN_DETAIL_CONST_READ_REFUSAL
+#endif
+
 // The reading members of a kind over a `Getter` that is not const, which a
 // non-const owner calls, as the hand-written call would; a const owner
 // reads through the getter that follows, `Getter` itself (whose reads the
@@ -128,8 +145,8 @@ public:                                                                         
         return VALDORAN_DETAIL_CALL(owner, __VA_ARGS__);                                           \
     }                                                                                              \
                                                                                                    \
-    /** Reads the property, as `get()` does, and over a getter that returns a reference to */      \
-    /** the value, that reference itself. */                                                       \
+    /** Reads the property through a getter overloaded on const, as `get()` does, and over */      \
+    /** one that returns a reference to the value, that reference itself. */                       \
     VALDORAN_INLINE operator decltype(                                                             \
         ::valdoran::detail::const_read_of<T, decltype(Getter),                                     \
                                           std::remove_const_t<decltype(__VA_ARGS__)>>())() const { \
@@ -137,6 +154,7 @@ public:                                                                         
         check;                                                                                     \
         return VALDORAN_DETAIL_CALL(owner, __VA_ARGS__);                                           \
     } /* NOLINT(google-explicit-constructor) */                                                    \
+    VALDORAN_DETAIL_CONST_READ_REFUSAL                                                             \
                                                                                                    \
     /** A non-const owner's `get()`. */                                                            \
     [[nodiscard]] VALDORAN_INLINE T get() {                                                        \
@@ -206,6 +224,21 @@ public:
             owner, Setter,                                                                                            \
             static_cast<::valdoran::detail::passed_t<Setter, T, V>>(static_cast<V&&>(value)));                        \
         assigned                                                                                                      \
+    }
+
+// For a read-write kind over a const setter: `a.P = b.P` between two
+// non-const owners, where the const `=` above, weighed against the private
+// copy assignment, is better for the argument and worse for the object.
+#define VALDORAN_DETAIL_ASSIGN_FROM_ITS_TYPE(Self, owner)                                         \
+    /** Writes the property from another of its type: the same as `set(other)`. */               \
+    template <typename V, typename = std::enable_if_t<                                            \
+                              std::is_same_v<::valdoran::detail::remove_cvref_t<V>, Self> &&      \
+                              !std::is_const_v<std::remove_reference_t<V>>>>                      \
+    /* NOLINTNEXTLINE(misc-unconventional-assign-operator,cppcoreguidelines-c-copy-assignment-signature) */ \
+    VALDORAN_INLINE set_result_type operator=(V&& other) {                                         \
+        return VALDORAN_DETAIL_CALL_WITH(                                                         \
+            owner, Setter,                                                                        \
+            static_cast<::valdoran::detail::passed_t<Setter, T, V>>(static_cast<V&&>(other)));    \
     }
 
 // The template parameters of a partial specialization of a kind over a

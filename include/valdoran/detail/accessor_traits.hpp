@@ -292,6 +292,10 @@ struct read_result<T, Getter, Result, true> {
 /// owner, and through `ConstGetter` on a const one. The two differ only for
 /// a getter overloaded on const (`Node* parent();` beside `const Node*
 /// parent() const;`), whose const read has a value type of its own.
+/// What a const owner's read over a getter that is not const converts to:
+/// nothing a program asks for.
+struct const_read_refused {};
+
 template <typename T, typename Getter, typename ConstGetter>
 struct reading {
     /// What a non-const owner's read gives.
@@ -302,6 +306,8 @@ struct reading {
     /// The value type, and the read, of a const owner.
     using const_value = remove_cvref_t<typename accessor_shape<ConstGetter>::result>;
     using const_type = typename read_result<const_value, ConstGetter>::type;
+    /// What a const owner's conversion gives.
+    using const_conversion = const_type;
 };
 
 template <typename T, typename Getter>
@@ -311,6 +317,14 @@ struct reading<T, Getter, Getter> {
     static constexpr bool overloaded = false;
     using const_value = T;
     using const_type = type;
+#if defined(__clang__)
+    // Over a getter that is not const, no integral type, which clang's
+    // `switch` would weigh beside the non-const conversion's: it compares
+    // the two as spelled, and finds them different.
+    using const_conversion = std::conditional_t<const_reads, type, const_read_refused>;
+#else
+    using const_conversion = type;
+#endif
 };
 
 /// The overload of an accessor that a const owner calls (the const one,

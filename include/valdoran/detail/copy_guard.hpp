@@ -73,6 +73,12 @@ inline constexpr bool owns_its_elements_v =
 /// (`p.Items->begin()` and `p.Items->end()` would even be of two copies),
 /// and hand back a copy where it is a reference (`p.Opt->value()`); every
 /// other member is the value's own.
+// An argument converts as it would in the caller's own call, where a
+// constant does not warn; here it is always a variable (`p.Items->at(2)`).
+#if defined(__GNUC__) || defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wsign-conversion"
+#endif
 template <typename V>
 struct copy_guard : V {
 // Each forwards to the value's own member, which it hides.
@@ -108,6 +114,9 @@ struct copy_guard : V {
 #undef VALDORAN_DETAIL_NO_VIEW
     // NOLINTEND(cppcoreguidelines-macro-usage,bugprone-macro-parentheses)
 };
+#if defined(__GNUC__) || defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
 
 /// What `->` shows of a value `V` read by copy: a copy_guard of it where
 /// its views would point into the copy, and the value itself otherwise.

@@ -759,7 +759,12 @@ public:
     VALDORAN_DETAIL_READ_MEMBERS(indexed_element, const&&)
 
     /// Refused: this element is gone with its statement.
-    template <typename U, typename = std::enable_if_t<!std::is_reference_v<U>>>
+    // Not for integral and enumeration types, which g++ weighs for `switch`
+    // against the conversion above and warns of its choice; the deleted one
+    // refuses those.
+    template <typename U, typename = std::enable_if_t<!std::is_reference_v<U> &&
+                                                      !std::is_integral_v<U> &&
+                                                      !std::is_enum_v<U>>>
     explicit operator U() const& {
         static_assert(always_false_v<U>, VALDORAN_DETAIL_ELEMENT_NAMED);
         return declval<U>();
