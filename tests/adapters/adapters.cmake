@@ -67,6 +67,11 @@ endif()
 # Catch2 v2, which is header-only: its runner is compiled here, once.
 find_package(Catch2 2 QUIET CONFIG)
 if(Catch2_FOUND)
+    # Catch2 2 names std::nothrow without including <new>, which libc++ 22
+    # no longer brings in from C++23 on: its user includes it first.
+    if(CMAKE_CXX_FLAGS MATCHES "-stdlib=libc\\+\\+")
+        set_property(TARGET Catch2::Catch2 APPEND PROPERTY INTERFACE_COMPILE_OPTIONS "SHELL:-include new")
+    endif()
     valdoran_check_adapter_library(VALDORAN_CATCH2_USABLE Catch2::Catch2
         "#include <catch2/catch.hpp>\nint main() { return 0; }")
 endif()
