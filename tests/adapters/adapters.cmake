@@ -22,6 +22,12 @@ function(valdoran_check_adapter_library result library source)
     check_cxx_source_compiles("${source}" ${result})
 endfunction()
 
+# Catch2's and doctest's test macros name their functions with __COUNTER__,
+# which clang 22 calls a C2y extension under -Wpedantic, at the test's own
+# line: the warning is the framework's, not the code under test.
+set(counter_macros_quiet
+    "$<$<AND:$<CXX_COMPILER_ID:Clang>,$<VERSION_GREATER_EQUAL:$<CXX_COMPILER_VERSION>,22>>:-Wno-c2y-extensions>")
+
 function(valdoran_report_adapter what usable)
     if(usable)
         message(STATUS "${what} adapter tests: built")
@@ -61,11 +67,17 @@ endif()
 # Catch2 v2, which is header-only: its runner is compiled here, once.
 find_package(Catch2 2 QUIET CONFIG)
 if(Catch2_FOUND)
+    # Catch2 2 names std::nothrow without including <new>, which libc++ 22
+    # no longer brings in from C++23 on: its user includes it first.
+    if(CMAKE_CXX_FLAGS MATCHES "-stdlib=libc\\+\\+")
+        set_property(TARGET Catch2::Catch2 APPEND PROPERTY INTERFACE_COMPILE_OPTIONS "SHELL:-include new")
+    endif()
     valdoran_check_adapter_library(VALDORAN_CATCH2_USABLE Catch2::Catch2
         "#include <catch2/catch.hpp>\nint main() { return 0; }")
 endif()
 valdoran_report_adapter(Catch2 "${VALDORAN_CATCH2_USABLE}")
 if(VALDORAN_CATCH2_USABLE)
+    set_property(TARGET Catch2::Catch2 APPEND PROPERTY INTERFACE_COMPILE_OPTIONS ${counter_macros_quiet})
     list(APPEND valdoran_adapter_targets "valdoran/catch2.hpp|Catch2::Catch2")
     add_library(catch2-main OBJECT ${adapters_dir}/catch2_main.cpp)
     target_link_libraries(catch2-main PUBLIC Catch2::Catch2)
@@ -91,6 +103,7 @@ if(doctest_FOUND)
 endif()
 valdoran_report_adapter(doctest "${VALDORAN_DOCTEST_USABLE}")
 if(VALDORAN_DOCTEST_USABLE)
+    set_property(TARGET doctest::doctest APPEND PROPERTY INTERFACE_COMPILE_OPTIONS ${counter_macros_quiet})
     list(APPEND valdoran_adapter_targets "valdoran/doctest.hpp|doctest::doctest")
     add_library(doctest-main OBJECT ${adapters_dir}/doctest_main.cpp)
     target_link_libraries(doctest-main PUBLIC doctest::doctest)

@@ -1,6 +1,7 @@
 # Builds the parity program with a clang that has the compiler's own
 # indexed property (-fms-extensions) and runs it: it must agree on every form.
-#   CXX, SOURCE, INCLUDE_DIRS (a list), OUTPUT
+#   CXX, FLAGS (a list: the build's, before the program's standard), SOURCE,
+#   INCLUDE_DIRS (a list), OUTPUT
 
 cmake_minimum_required(VERSION 3.16)
 
@@ -8,7 +9,7 @@ set(includes "")
 foreach(dir IN LISTS INCLUDE_DIRS)
     list(APPEND includes "-I${dir}")
 endforeach()
-execute_process(COMMAND ${CXX} -std=c++17 -fms-extensions -Wno-microsoft -Wall -Wextra -Werror
+execute_process(COMMAND ${CXX} ${FLAGS} -std=c++17 -fms-extensions -Wno-microsoft -Wall -Wextra -Werror
         ${includes} ${SOURCE} -o ${OUTPUT}
     RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE out)
 if(NOT status EQUAL 0)

@@ -192,7 +192,7 @@ function(_valdoran_readme_command at info body)
         set(tool meson)
     elseif(info STREQUAL "sh" AND body MATCHES "modules/valdoran\\.cppm")
         set(kind module_commands)
-        set(tool clang++-19)
+        set(tool clang++-22)
     elseif(info STREQUAL "cmake" AND body MATCHES "COMPONENTS module")
         # It needs an install that carries the module, which only a build
         # with CMake's module support makes; consumer.module_find_package
