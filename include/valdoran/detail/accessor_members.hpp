@@ -108,17 +108,21 @@ public:
 // const conversion is to no integral type (see `reading`): clang's
 // `switch` leaves this template out, and g++'s refuses any template, so
 // that g++ keeps a const conversion to the read type, refused in its body.
+// (Not where `static_cast<U>` is an explicit conversion of the kind's,
+// which refuses it as well.)
 #if defined(__clang__)
-#define VALDORAN_DETAIL_CONST_READ_REFUSAL                                               \
+#define VALDORAN_DETAIL_CONST_READ_REFUSAL(Self)                                         \
     /** Refused: a const owner's read through a getter that is not const. */             \
     template <typename U, typename Reading = valdoran_reading,                           \
-              std::enable_if_t<!Reading::const_reads, int> = 0>                          \
+              std::enable_if_t<!Reading::const_reads &&                                  \
+                                   !::valdoran::detail::explicitly_converts_v<const Self, U>, \
+                               int> = 0>                                                 \
     operator U() const { /* NOLINT(google-explicit-constructor) */                       \
         ::valdoran::detail::check_const_read<Reading::const_reads>();                    \
         return ::valdoran::detail::declval<U>();                                         \
     }
 #else
-#define VALDORAN_DETAIL_CONST_READ_REFUSAL
+#define VALDORAN_DETAIL_CONST_READ_REFUSAL(Self)
 #endif
 
 // The reading members of a kind over a `Getter` that is not const, which a
@@ -154,7 +158,7 @@ public:                                                                         
         check;                                                                                     \
         return VALDORAN_DETAIL_CALL(owner, __VA_ARGS__);                                           \
     } /* NOLINT(google-explicit-constructor) */                                                    \
-    VALDORAN_DETAIL_CONST_READ_REFUSAL                                                             \
+    VALDORAN_DETAIL_CONST_READ_REFUSAL(Self)                                                       \
                                                                                                    \
     /** A non-const owner's `get()`. */                                                            \
     [[nodiscard]] VALDORAN_INLINE T get() {                                                        \

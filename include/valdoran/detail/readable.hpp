@@ -202,6 +202,13 @@ struct explicit_conversion<
     using type = U;
 };
 
+/// Whether `static_cast<U>(p)` is one of `P`'s explicit conversions.
+template <typename P, typename U, typename = void>
+inline constexpr bool explicitly_converts_v = false;
+template <typename P, typename U>
+inline constexpr bool
+    explicitly_converts_v<P, U, std::void_t<typename explicit_conversion<P, U>::type>> = true;
+
 template <typename P, typename = void>
 struct arrow_of {};
 
