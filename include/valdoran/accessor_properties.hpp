@@ -135,11 +135,12 @@ public:
     using value_type = T;
     /// What the property can do, for the library's operators.
     using valdoran_property_kind = detail::write_only_kind;
+    /// What `set` returns: what the setter returns.
+    using set_result_type = detail::setter_result_t<Setter>;
 
     VALDORAN_DETAIL_UNBOUND_LIFE(WOProperty)
     VALDORAN_DETAIL_WRITER(WOProperty, my_object, VALDORAN_DETAIL_CHECK_BOUND(write_only), writes_v,
-                           void, (void), WOProperty&, return *this;
-                           , )
+                           false, )
 
 private:
     friend Owner;
@@ -188,8 +189,7 @@ public:
 
     VALDORAN_DETAIL_READER(RWProperty, my_object, )
     VALDORAN_DETAIL_READ_MEMBERS(RWProperty, const)
-    VALDORAN_DETAIL_WRITER(RWProperty, my_object, , read_writes_v, set_result_type, return,
-                           set_result_type, , )
+    VALDORAN_DETAIL_WRITER(RWProperty, my_object, , read_writes_v, true, )
 
 private:
     // Assigning owners assigns their fields, so the property calls nothing.
@@ -289,8 +289,7 @@ public:
     VALDORAN_DETAIL_MUTABLE_READER(RWProperty, my_object, , Getter)
     VALDORAN_DETAIL_READ_MEMBERS(RWProperty, const)
     VALDORAN_DETAIL_MUTABLE_READ_MEMBERS(RWProperty)
-    VALDORAN_DETAIL_WRITER(RWProperty, my_object, , read_writes_v, set_result_type, return,
-                           set_result_type, , )
+    VALDORAN_DETAIL_WRITER(RWProperty, my_object, , read_writes_v, true, )
 
 private:
     friend Owner;
@@ -323,8 +322,7 @@ public:
     VALDORAN_DETAIL_MUTABLE_READER(RWProperty, my_object, , Getter)
     VALDORAN_DETAIL_READ_MEMBERS(RWProperty, const)
     VALDORAN_DETAIL_MUTABLE_READ_MEMBERS(RWProperty)
-    VALDORAN_DETAIL_WRITER(RWProperty, my_object, , read_writes_v, set_result_type, return,
-                           set_result_type, , )
+    VALDORAN_DETAIL_WRITER(RWProperty, my_object, , read_writes_v, true, )
 
 private:
     friend Owner;
@@ -349,10 +347,11 @@ class WOProperty<T, Owner, Setter> {
 public:
     using value_type = T;
     using valdoran_property_kind = detail::write_only_kind;
+    /// What `set` returns: what the setter returns.
+    using set_result_type = detail::setter_result_t<Setter>;
     VALDORAN_DETAIL_UNBOUND_LIFE(WOProperty)
     VALDORAN_DETAIL_WRITER(WOProperty, my_object, VALDORAN_DETAIL_CHECK_BOUND(write_only), writes_v,
-                           void, (void), const WOProperty&, return *this;
-                           , const)
+                           false, const)
 
 private:
     friend Owner;
@@ -385,8 +384,7 @@ public:
     explicit RWProperty(Owner* owner) VALDORAN_DETAIL_SETTLING_NOEXCEPT : my_object(owner) {}
     VALDORAN_DETAIL_READER(RWProperty, my_object, )
     VALDORAN_DETAIL_READ_MEMBERS(RWProperty, const)
-    VALDORAN_DETAIL_WRITER(RWProperty, my_object, , read_writes_v, set_result_type, return,
-                           set_result_type, , const)
+    VALDORAN_DETAIL_WRITER(RWProperty, my_object, , read_writes_v, true, const)
     VALDORAN_DETAIL_ASSIGN_FROM_ITS_TYPE(RWProperty, my_object)
 
 private:

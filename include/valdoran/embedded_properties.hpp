@@ -138,13 +138,13 @@ public:
     using value_type = T;
     /// What the property can do, for the library's operators.
     using valdoran_property_kind = detail::write_only_kind;
+    /// What `set` returns: what the setter returns.
+    using set_result_type = detail::setter_result_t<Setter>;
 
     /// A member of its owner, which it finds from its own address.
     EmbeddedWOProperty() = default;
 
-    VALDORAN_DETAIL_WRITER(EmbeddedWOProperty, VALDORAN_DETAIL_OWNER, , writes_v, void, (void),
-                           EmbeddedWOProperty&, return *this;
-                           , )
+    VALDORAN_DETAIL_WRITER(EmbeddedWOProperty, VALDORAN_DETAIL_OWNER, , writes_v, false, )
 
 private:
     friend Owner;
@@ -184,8 +184,7 @@ public:
 
     VALDORAN_DETAIL_READER(EmbeddedRWProperty, VALDORAN_DETAIL_OWNER, )
     VALDORAN_DETAIL_READ_MEMBERS(EmbeddedRWProperty, const)
-    VALDORAN_DETAIL_WRITER(EmbeddedRWProperty, VALDORAN_DETAIL_OWNER, , read_writes_v,
-                           set_result_type, return, set_result_type, , )
+    VALDORAN_DETAIL_WRITER(EmbeddedRWProperty, VALDORAN_DETAIL_OWNER, , read_writes_v, true, )
 
 private:
     // From a const property, or from an rvalue, `a.P = b.P` would be the
@@ -278,8 +277,7 @@ public:
                                    VALDORAN_DETAIL_EMBEDDED_CONST_GETTER)
     VALDORAN_DETAIL_READ_MEMBERS(EmbeddedRWProperty, const)
     VALDORAN_DETAIL_MUTABLE_READ_MEMBERS(EmbeddedRWProperty)
-    VALDORAN_DETAIL_WRITER(EmbeddedRWProperty, VALDORAN_DETAIL_OWNER, , read_writes_v,
-                           set_result_type, return, set_result_type, , )
+    VALDORAN_DETAIL_WRITER(EmbeddedRWProperty, VALDORAN_DETAIL_OWNER, , read_writes_v, true, )
 
 private:
     friend Owner;
@@ -312,8 +310,7 @@ public:
                                    VALDORAN_DETAIL_EMBEDDED_CONST_GETTER)
     VALDORAN_DETAIL_READ_MEMBERS(EmbeddedRWProperty, const)
     VALDORAN_DETAIL_MUTABLE_READ_MEMBERS(EmbeddedRWProperty)
-    VALDORAN_DETAIL_WRITER(EmbeddedRWProperty, VALDORAN_DETAIL_OWNER, , read_writes_v,
-                           set_result_type, return, set_result_type, , )
+    VALDORAN_DETAIL_WRITER(EmbeddedRWProperty, VALDORAN_DETAIL_OWNER, , read_writes_v, true, )
 
 private:
     friend Owner;
@@ -334,10 +331,10 @@ class EmbeddedWOProperty<T, Owner, Setter, Place> {
 public:
     using value_type = T;
     using valdoran_property_kind = detail::write_only_kind;
+    /// What `set` returns: what the setter returns.
+    using set_result_type = detail::setter_result_t<Setter>;
     EmbeddedWOProperty() = default;
-    VALDORAN_DETAIL_WRITER(EmbeddedWOProperty, VALDORAN_DETAIL_OWNER, , writes_v, void, (void),
-                           const EmbeddedWOProperty&, return *this;
-                           , const)
+    VALDORAN_DETAIL_WRITER(EmbeddedWOProperty, VALDORAN_DETAIL_OWNER, , writes_v, false, const)
 
 private:
     friend Owner;
@@ -368,8 +365,7 @@ public:
     EmbeddedRWProperty() = default;
     VALDORAN_DETAIL_READER(EmbeddedRWProperty, VALDORAN_DETAIL_OWNER, )
     VALDORAN_DETAIL_READ_MEMBERS(EmbeddedRWProperty, const)
-    VALDORAN_DETAIL_WRITER(EmbeddedRWProperty, VALDORAN_DETAIL_OWNER, , read_writes_v,
-                           set_result_type, return, set_result_type, , const)
+    VALDORAN_DETAIL_WRITER(EmbeddedRWProperty, VALDORAN_DETAIL_OWNER, , read_writes_v, true, const)
     VALDORAN_DETAIL_ASSIGN_FROM_ITS_TYPE(EmbeddedRWProperty, VALDORAN_DETAIL_OWNER)
 
 private:

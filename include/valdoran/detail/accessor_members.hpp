@@ -193,41 +193,47 @@ public:
 
 // The writing members of a kind over `Setter`: `set` and `=`, whose value
 // goes as it came (an rvalue is moved into a setter that takes `T` by value
-// or by `T&&`). `writes` says which values are taken; `Result` is what
-// `set` returns, and `keep` what becomes of the setter's result (`return`
-// or `(void)`); `Assigned` is what `=` returns, after `assigned` (`return
-// *this;` where nothing can read the property, or nothing). `qualifiers` are
-// `const` for a kind over a const setter, which owners of either constness
-// write through, as the hand-written call would: a kind of its own, as a
-// member that no other property type has.
-#define VALDORAN_DETAIL_WRITER(Self, owner, check, writes, Result, keep, Assigned, assigned,                          \
-                               qualifiers)                                                                            \
+// or by `T&&`). `writes` says which values are taken. `set` returns what the
+// setter returned, as the kind's `set_result_type`; so does `=`, but on a
+// kind that cannot be read (`readable` is false) over a setter that returns
+// nothing, where `=` hands back the property. `qualifiers` are `const` for a
+// kind over a const setter, which owners of either constness write through,
+// as the hand-written call would: a kind of its own, as a member that no
+// other property type has.
+#define VALDORAN_DETAIL_WRITER(Self, owner, check, writes, readable, qualifiers)                                      \
     /** Calls the setter on the owner with `value`, which goes as it came: an rvalue is */                            \
-    /** moved into a setter that takes `T` by value or by `T&&`. */                                                   \
+    /** moved into a setter that takes `T` by value or by `T&&`; returns what it returned. */                         \
     template <typename V = ::valdoran::detail::remove_cvref_t<T>,                                                     \
               typename = std::enable_if_t<::valdoran::detail::writes<Self, T, V>>>                                    \
-    VALDORAN_INLINE Result set(V&& value) qualifiers {                                                                \
+    VALDORAN_INLINE set_result_type set(V&& value) qualifiers {                                                       \
         check;                                                                                                        \
-        keep VALDORAN_DETAIL_CALL_WITH(                                                                               \
+        return VALDORAN_DETAIL_CALL_WITH(                                                                             \
             owner, Setter,                                                                                            \
             static_cast<::valdoran::detail::passed_t<Setter, T, V>>(static_cast<V&&>(value)));                        \
     }                                                                                                                 \
                                                                                                                       \
     /** Writes the property: the same as `set(value)`. Its value is what the setter */                                \
-    /** returned, as for a compiler-supported property, or the property where nothing */                              \
-    /** can read it. */                                                                                               \
+    /** returned, as for a compiler-supported property, or the property where the setter */                           \
+    /** returns nothing and nothing can read the property. */                                                         \
     template <                                                                                                        \
         typename V = ::valdoran::detail::remove_cvref_t<T>,                                                           \
         typename = std::enable_if_t<::valdoran::detail::writes<                                                       \
             Self, T,                                                                                                  \
             V>>> /* NOLINTNEXTLINE(misc-unconventional-assign-operator,cppcoreguidelines-c-copy-assignment-signature) \
                   */                                                                                                  \
-    VALDORAN_INLINE Assigned operator=(V&& value) qualifiers {                                                        \
+    VALDORAN_INLINE ::valdoran::detail::assigned_t<set_result_type, qualifiers Self&, readable> operator=(            \
+        V&& value) qualifiers {                                                                                       \
         check;                                                                                                        \
-        keep VALDORAN_DETAIL_CALL_WITH(                                                                               \
-            owner, Setter,                                                                                            \
-            static_cast<::valdoran::detail::passed_t<Setter, T, V>>(static_cast<V&&>(value)));                        \
-        assigned                                                                                                      \
+        if constexpr (!(readable) && std::is_void_v<set_result_type>) {                                               \
+            VALDORAN_DETAIL_CALL_WITH(                                                                                \
+                owner, Setter,                                                                                        \
+                static_cast<::valdoran::detail::passed_t<Setter, T, V>>(static_cast<V&&>(value)));                    \
+            return *this;                                                                                             \
+        } else {                                                                                                      \
+            return VALDORAN_DETAIL_CALL_WITH(                                                                         \
+                owner, Setter,                                                                                        \
+                static_cast<::valdoran::detail::passed_t<Setter, T, V>>(static_cast<V&&>(value)));                    \
+        }                                                                                                             \
     }
 
 // For a read-write kind over a const setter: `a.P = b.P` between two

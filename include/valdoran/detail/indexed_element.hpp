@@ -425,6 +425,11 @@ struct element_set_result {
 };
 
 template <typename T, auto Setter>
+struct element_set_result<T, Setter, write_only_kind> {
+    using type = typename indexed_shape<decltype(Setter)>::result;
+};
+
+template <typename T, auto Setter>
 struct element_set_result<T, Setter, read_write_kind> {
     using result = typename indexed_shape<decltype(Setter)>::result;
     using type = std::conditional_t<
@@ -538,7 +543,7 @@ public:
     /// property, read-only where the owner is const and its setter is not.
     using valdoran_property_kind =
         property_kind<traits::kind::readable, writable, true, false, true>;
-    /// What `set` and `=` return on a read-write element.
+    /// What `set` and `=` return: what the setter returns.
     using set_result_type =
         typename element_set_result<T, traits::setter, typename traits::kind>::type;
 
@@ -624,13 +629,14 @@ public:
         return declval<set_result_type>();
     }
 
-    /// Writes the element: the same as `set(value)`. Its value is what a
-    /// read-write setter returned, and the element itself for a write-only one.
+    /// Writes the element: the same as `set(value)`. Its value is what the
+    /// setter returned, as for a compiler-supported property, or for a
+    /// write-only element over a setter that returns nothing, the element.
     template <typename V = plain, typename = typename element_write<T, V>::type>
     // NOLINTNEXTLINE(misc-unconventional-assign-operator,cppcoreguidelines-c-copy-assignment-signature)
-    VALDORAN_INLINE auto operator=(V&& value) const&& -> std::conditional_t<
-        traits::kind::readable, set_result_type, const indexed_element&&> {
-        if constexpr (traits::kind::readable) {
+    VALDORAN_INLINE auto operator=(V&& value) const&&
+        -> assigned_t<set_result_type, const indexed_element&&, traits::kind::readable> {
+        if constexpr (traits::kind::readable || !std::is_void_v<set_result_type>) {
             VALDORAN_DETAIL_ELEMENT_WRITE(V, value, return static_cast<set_result_type>)
         } else {
             VALDORAN_DETAIL_ELEMENT_WRITE(V, value, (void))
