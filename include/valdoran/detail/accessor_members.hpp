@@ -111,15 +111,15 @@ public:
 // (Not where `static_cast<U>` is an explicit conversion of the kind's,
 // which refuses it as well.)
 #if defined(__clang__)
-#define VALDORAN_DETAIL_CONST_READ_REFUSAL(Self)                                         \
-    /** Refused: a const owner's read through a getter that is not const. */             \
-    template <typename U, typename Reading = valdoran_reading,                           \
-              std::enable_if_t<!Reading::const_reads &&                                  \
+#define VALDORAN_DETAIL_CONST_READ_REFUSAL(Self)                                              \
+    /** Refused: a const owner's read through a getter that is not const. */                  \
+    template <typename U, typename Reading = valdoran_reading,                                \
+              std::enable_if_t<!Reading::const_reads &&                                       \
                                    !::valdoran::detail::explicitly_converts_v<const Self, U>, \
-                               int> = 0>                                                 \
-    operator U() const { /* NOLINT(google-explicit-constructor) */                       \
-        ::valdoran::detail::check_const_read<Reading::const_reads>();                    \
-        return ::valdoran::detail::declval<U>();                                         \
+                               int> = 0>                                                      \
+    operator U() const { /* NOLINT(google-explicit-constructor) */                            \
+        ::valdoran::detail::check_const_read<Reading::const_reads>();                         \
+        return ::valdoran::detail::declval<U>();                                              \
     }
 #else
 #define VALDORAN_DETAIL_CONST_READ_REFUSAL(Self)
@@ -221,8 +221,8 @@ public:
             Self, T,                                                                                                  \
             V>>> /* NOLINTNEXTLINE(misc-unconventional-assign-operator,cppcoreguidelines-c-copy-assignment-signature) \
                   */                                                                                                  \
-    VALDORAN_INLINE ::valdoran::detail::assigned_t<set_result_type, qualifiers Self&, readable> operator=(            \
-        V&& value) qualifiers {                                                                                       \
+    VALDORAN_INLINE ::valdoran::detail::assigned_t<set_result_type, qualifiers Self&, readable>                       \
+    operator=(V&& value) qualifiers {                                                                                 \
         check;                                                                                                        \
         if constexpr (!(readable) && std::is_void_v<set_result_type>) {                                               \
             VALDORAN_DETAIL_CALL_WITH(                                                                                \
@@ -239,6 +239,7 @@ public:
 // For a read-write kind over a const setter: `a.P = b.P` between two
 // non-const owners, where the const `=` above, weighed against the private
 // copy assignment, is better for the argument and worse for the object.
+// clang-format off
 #define VALDORAN_DETAIL_ASSIGN_FROM_ITS_TYPE(Self, owner)                                         \
     /** Writes the property from another of its type: the same as `set(other)`. */               \
     template <typename V, typename = std::enable_if_t<                                            \
@@ -250,6 +251,7 @@ public:
             owner, Setter,                                                                        \
             static_cast<::valdoran::detail::passed_t<Setter, T, V>>(static_cast<V&&>(other)));    \
     }
+// clang-format on
 
 // The template parameters of a partial specialization of a kind over a
 // getter of no arguments, or a setter of one, with the given qualifiers:

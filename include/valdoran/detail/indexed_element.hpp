@@ -634,8 +634,8 @@ public:
     /// write-only element over a setter that returns nothing, the element.
     template <typename V = plain, typename = typename element_write<T, V>::type>
     // NOLINTNEXTLINE(misc-unconventional-assign-operator,cppcoreguidelines-c-copy-assignment-signature)
-    VALDORAN_INLINE auto operator=(V&& value) const&&
-        -> assigned_t<set_result_type, const indexed_element&&, traits::kind::readable> {
+    VALDORAN_INLINE auto operator=(V&& value)
+        const&& -> assigned_t<set_result_type, const indexed_element&&, traits::kind::readable> {
         if constexpr (traits::kind::readable || !std::is_void_v<set_result_type>) {
             VALDORAN_DETAIL_ELEMENT_WRITE(V, value, return static_cast<set_result_type>)
         } else {
@@ -769,8 +769,7 @@ public:
     // against the conversion above and warns of its choice; the deleted one
     // refuses those.
     template <typename U, typename = std::enable_if_t<!std::is_reference_v<U> &&
-                                                      !std::is_integral_v<U> &&
-                                                      !std::is_enum_v<U>>>
+                                                      !std::is_integral_v<U> && !std::is_enum_v<U>>>
     explicit operator U() const& {
         static_assert(always_false_v<U>, VALDORAN_DETAIL_ELEMENT_NAMED);
         return declval<U>();
@@ -905,7 +904,6 @@ public:
     indexed_argument(const indexed_argument&) = delete;
     indexed_argument& operator=(const indexed_argument&) = delete;
     VALDORAN_INLINE ~indexed_argument() = default;
-
 };
 
 // Points `target` to the owner of the property `Self` whose subscript is
