@@ -21,8 +21,7 @@ using readable = forms::columns<int, G, W, forms::PointerRO, forms::PointerRW, f
 template <Getter G, Setter W>
 using read_write = forms::columns<int, G, W, forms::PointerRW, forms::EmbeddedRW>;
 template <Setter W>
-using write_only =
-    forms::columns<int, Getter::value_const, W, forms::PointerWO, forms::EmbeddedWO>;
+using write_only = forms::columns<int, Getter::value_const, W, forms::PointerWO, forms::EmbeddedWO>;
 template <Getter G, Setter W>
 using embedded_readable = forms::columns<int, G, W, forms::EmbeddedRO, forms::EmbeddedRW>;
 
@@ -35,13 +34,18 @@ using strings = forms::columns<std::string, G, W, forms::PointerRW, forms::Embed
 
 template <Getter G, Setter W>
 void core_forms() {
-    readable<G, W>::template run<FORMS_EVERY_SHAPE>(FORMS_ON(column, FORMS_INT, FORMS_INT_CORE_READS));
+    readable<G, W>::template run<FORMS_EVERY_SHAPE>(
+        FORMS_ON(column, FORMS_INT, FORMS_INT_CORE_READS));
     read_write<G, W>::template run<FORMS_EVERY_SHAPE>(
         FORMS_ON(column, FORMS_INT, FORMS_INT_CORE_WRITES));
+    read_write<G, W>::template run<FORMS_EVERY_SHAPE>(
+        FORMS_ON(column, FORMS_INT, FORMS_INT_CORE_POSTFIX));
     read_write<G, W>::template run<FORMS_EVERY_SHAPE>(
         FORMS_ON(column, FORMS_INT, FORMS_INT_CORE_ASSIGNMENTS));
     strings<G, W>::template run<FORMS_EVERY_SHAPE>(
         FORMS_ON(column, FORMS_STRING, FORMS_STRING_CORE_READS));
+    strings<G, W>::template run<FORMS_EVERY_SHAPE>(
+        FORMS_ON(column, FORMS_STRING, FORMS_STRING_SUBSCRIPTS));
     strings<G, W>::template run<FORMS_EVERY_SHAPE>(
         FORMS_ON(column, FORMS_STRING, FORMS_STRING_CORE_WRITES));
 }

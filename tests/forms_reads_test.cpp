@@ -10,9 +10,9 @@ using forms::Setter;
 using forms::Shape;
 
 template <typename T>
-using readable = forms::columns<T, Getter::value_const, Setter::returning, forms::PointerRO,
-                                forms::PointerRW, forms::EmbeddedRO, forms::EmbeddedRW,
-                                forms::SpacedRW>;
+using readable =
+    forms::columns<T, Getter::value_const, Setter::returning, forms::PointerRO, forms::PointerRW,
+                   forms::EmbeddedRO, forms::EmbeddedRW, forms::SpacedRW>;
 template <typename T>
 using valued =
     forms::columns<T, Getter::value_const, Setter::returning, forms::Valued, forms::Derived>;
@@ -33,6 +33,7 @@ TEST(FormsTable, PassIntegersToTemplatesByReference) {
 
 TEST(FormsTable, ReadStrings) {
     FORMS_READ_TABLE(std::string, FORMS_STRING, FORMS_STRING_READS);
+    FORMS_READ_TABLE(std::string, FORMS_STRING, FORMS_STRING_SUBSCRIPTS);
 }
 
 TEST(FormsTable, ReadComplexNumbers) {
@@ -45,6 +46,7 @@ TEST(FormsTable, ReadDurations) {
 
 TEST(FormsTable, ReadContainers) {
     FORMS_READ_TABLE(std::vector<int>, FORMS_VECTOR, FORMS_VECTOR_READS);
+    FORMS_READ_TABLE(std::vector<int>, FORMS_VECTOR, FORMS_VECTOR_SUBSCRIPTS);
 }
 
 TEST(FormsTable, ReadOptionals) {
@@ -63,6 +65,7 @@ TEST(FormsTable, ReadTypesNarrowerThanInt) {
 
 TEST(FormsTable, ReadRawPointersThatReachThePointee) {
     FORMS_READ_TABLE(int*, FORMS_POINTER, FORMS_POINTER_READS);
+    FORMS_READ_TABLE(int*, FORMS_POINTER, FORMS_POINTER_SUBSCRIPTS);
     FORMS_READ_TABLE(forms::Vec2*, FORMS_VEC2_POINTER, FORMS_VEC2_POINTER_READS);
 }
 
@@ -75,6 +78,8 @@ TEST(FormsTable, ReadClassesWithMemberOperators) {
 
 // Classes that convert to nothing the built-in operators take, so that only
 // the property's own operators can reach them.
-TEST(FormsTable, ReadBitsets) { FORMS_READ_TABLE(std::bitset<8>, FORMS_BITSET, FORMS_BITSET_READS); }
+TEST(FormsTable, ReadBitsets) {
+    FORMS_READ_TABLE(std::bitset<8>, FORMS_BITSET, FORMS_BITSET_READS);
+}
 
 }  // namespace

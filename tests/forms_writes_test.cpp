@@ -12,8 +12,8 @@ using forms::Setter;
 using forms::Shape;
 
 template <typename T, Setter W = Setter::returning>
-using read_write = forms::columns<T, Getter::value_const, W, forms::PointerRW, forms::EmbeddedRW,
-                                  forms::SpacedRW>;
+using read_write =
+    forms::columns<T, Getter::value_const, W, forms::PointerRW, forms::EmbeddedRW, forms::SpacedRW>;
 template <typename T>
 using write_only =
     forms::columns<T, Getter::value_const, Setter::returning, forms::PointerWO, forms::EmbeddedWO>;
@@ -24,12 +24,12 @@ using valued =
 // NOLINTBEGIN(cppcoreguidelines-macro-usage)
 #define FORMS_EVERY_SHAPE Shape::plain, Shape::one_index, Shape::two_indices
 // Read-modify-write forms: on the read-write kinds and the value property.
-#define FORMS_WRITE_TABLE(T, values, list)                                          \
-    read_write<T>::run<FORMS_EVERY_SHAPE>(FORMS_ON(column, values, list));          \
+#define FORMS_WRITE_TABLE(T, values, list)                                 \
+    read_write<T>::run<FORMS_EVERY_SHAPE>(FORMS_ON(column, values, list)); \
     valued<T>::run<Shape::plain>(FORMS_ON(column, values, list))
 // Forms that only write: on every writable kind.
-#define FORMS_ASSIGNMENT_TABLE(T, values, list)                                     \
-    FORMS_WRITE_TABLE(T, values, list);                                             \
+#define FORMS_ASSIGNMENT_TABLE(T, values, list) \
+    FORMS_WRITE_TABLE(T, values, list);         \
     write_only<T>::run<FORMS_EVERY_SHAPE>(FORMS_ON(column, values, list))
 // NOLINTEND(cppcoreguidelines-macro-usage)
 

@@ -1,8 +1,8 @@
 // Indexed properties: an accessor that takes indices makes a property whose
-// `o.Item[i]` is an element used like a property of the value type. Each
-// form runs on every kind and on a plain array, the oracle: the values must
-// agree, and the accessor calls must be those of a compiler-supported
-// indexed property, in order (tests/indexed_forms.hpp).
+// `o.Item[i]` is an element used like a property of the value type. The
+// forms table (tests/forms/) runs every form on every kind's elements; these
+// are what only indexed properties do: indices evaluated once, converted as
+// the hand-written call converts them, and elements that name other elements.
 
 #include "valdoran/gtest.hpp"
 #include "valdoran/indexed_properties.hpp"
@@ -17,13 +17,36 @@
 #include <utility>
 #include <vector>
 
-#include "indexed_forms.hpp"
-
 namespace {
 
-using indexed_forms::calls;
-using indexed_forms::Cells;
-using indexed_forms::joined;
+// Every accessor call, as "<owner> <get|set> <indices>", in order.
+std::vector<std::string> calls;  // NOLINT(cppcoreguidelines-avoid-non-const-global-variables)
+
+std::string joined() {
+    std::string out;
+    for (const std::string& call : calls) out += (out.empty() ? "" : ", ") + call;
+    return out;
+}
+
+// Four cells and the accessors the owners below are declared over.
+class Cells {
+public:
+    explicit Cells(const char* name) : my_name(name) {}
+    [[nodiscard]] int get(int index) const {
+        calls.push_back(std::string(my_name) + " get " + std::to_string(index));
+        return my_cells[index];
+    }
+    int put(int index, int value) {
+        calls.push_back(std::string(my_name) + " set " + std::to_string(index));
+        my_cells[index] = value;
+        return value;
+    }
+    int my_cells[4] = {0, 5, 3,
+                       0};  // NOLINT(cppcoreguidelines-avoid-c-arrays,modernize-avoid-c-arrays)
+
+private:
+    const char* my_name;
+};
 
 struct EmbeddedRW : Cells {
     using Cells::Cells;
@@ -37,69 +60,6 @@ struct EmbeddedRO : Cells {
     using Cells::Cells;
     VALDORAN_RO(EmbeddedRO, Item, get);
 };
-struct PointerRO : Cells {
-    using Cells::Cells;
-    valdoran::ROProperty<int, PointerRO, &PointerRO::get> Item{this};
-};
-// Declared without [[no_unique_address]], as where a compiler ignores it:
-// the property takes a byte after the cells, and its elements find the owner
-// from that offset.
-struct SpacedRW : Cells {
-    using Cells::Cells;
-    VALDORAN_PLACE(SpacedRW, Item);
-    valdoran::EmbeddedRWProperty<int, SpacedRW, &SpacedRW::get, &SpacedRW::put, valdoran_place_Item>
-        Item;
-};
-// The oracle: the same forms on ints.
-struct Plain : Cells {
-    using Cells::Cells;
-    int (&Item)[4] = my_cells;
-};
-
-template <typename Owner, typename Form>
-void check_form(const char* text, Form form, const std::string& expected_calls) {
-    Plain plain_first("E");
-    Plain plain_second("E2");
-    const auto expected = form(plain_first, plain_second);
-    Owner first("E");
-    Owner second("E2");
-    calls.clear();
-    EXPECT_EQ(form(first, second), expected) << text;
-    EXPECT_EQ(joined(), expected_calls) << text;
-    EXPECT_EQ(first.my_cells[1], plain_first.my_cells[1]) << text << ": E";
-    EXPECT_EQ(second.my_cells[2], plain_second.my_cells[2]) << text << ": E2";
-}
-
-// NOLINTBEGIN(cppcoreguidelines-macro-usage): each form is written once, as text and code.
-#define CHECK_FORM(expression, expected_calls)                                                  \
-    check_form<Owner>(                                                                          \
-        #expression,                                                                            \
-        []([[maybe_unused]] auto& first, [[maybe_unused]] auto& second) { return expression; }, \
-        expected_calls);
-// NOLINTEND(cppcoreguidelines-macro-usage)
-
-template <typename Owner>
-void check_reads() {
-    INDEXED_READS(CHECK_FORM)
-}
-
-template <typename Owner>
-void check_writes(){INDEXED_WRITES(CHECK_FORM)}
-
-TEST(IndexedProperty, ReadsAsACompilerSupportedPropertyOnEveryKind) {
-    static_assert(SpacedRW::valdoran_place_Item::offset() > 0);
-    check_reads<EmbeddedRW>();
-    check_reads<SpacedRW>();
-    check_reads<PointerRW>();
-    check_reads<EmbeddedRO>();
-    check_reads<PointerRO>();
-}
-
-TEST(IndexedProperty, WritesAsACompilerSupportedPropertyOnEveryKind) {
-    check_writes<EmbeddedRW>();
-    check_writes<SpacedRW>();
-    check_writes<PointerRW>();
-}
 
 TEST(IndexedProperty, StoresNothingInItsOwner) {
     EXPECT_EQ(sizeof(EmbeddedRW), sizeof(Cells));

@@ -5,9 +5,14 @@
 // properties of every kind and shape (tests/forms/holders.hpp) and on the
 // values themselves, whose results and state it must give.
 //
-// A list takes `X(form, calls)`, and `Y(form, oracle, calls)` where the same
-// form on the values is written otherwise (`E->size()` is `E.size()` on a
-// string), and what the forms are written over, in the shape of the table's
+// A list takes `X(form, calls)`, and `Y(form, oracle, calls)` for a form of
+// the properties' own: one that the values write otherwise (`E->size()` is
+// `E.size()` on a string), or that the compiler's own properties take
+// otherwise or not at all (the parity check, tests/parity/, runs only the
+// others): `swap(E, E2)` and `in >> E` bind a reference to the property, and
+// a compound assignment or increment of a class type is `E = E op v` there,
+// with the class's binary operator rather than its own `op=`. And what the
+// forms are written over, in the shape of the table's
 // column: `E`, the first owner's property or element, whose accessors log
 // "E get" and "E set"; `E2` the second's; `TEMPORARY`, `E` of an owner made
 // by value, which logs as "T" (`make().Item`); `MOVED`, `E` of the first
@@ -56,7 +61,9 @@ enum Weekday { monday, tuesday, wednesday };
 
 /// What the pointer rows point to: shared by an owner and the values, so
 /// that a write through either reaches the same pointee.
-inline int pointees[4] = {1, 2, 3, 4};  // NOLINT(cppcoreguidelines-avoid-non-const-global-variables,cppcoreguidelines-avoid-c-arrays,modernize-avoid-c-arrays)
+inline int pointees[4] = {
+    1, 2, 3,
+    4};  // NOLINT(cppcoreguidelines-avoid-non-const-global-variables,cppcoreguidelines-avoid-c-arrays,modernize-avoid-c-arrays)
 
 /// A class read by copy may still be converted explicitly to an enumeration.
 struct Paint {
@@ -214,6 +221,7 @@ struct Tracked {
     X(--E, "E get, E set")                                                                \
     X(E++, "E get, E set")                                                                \
     X(E--, "E get, E set")                                                                \
+    X((E += 1) * 2, "E get, E set")                                                       \
     X(MOVED += 1, "E get, E set")
 // A property passed to a function template that takes it by reference, which
 // an element of an indexed property refuses: it is read only as the rvalue
@@ -225,7 +233,7 @@ struct Tracked {
 // swaps as an object, calling neither `get` nor `set`.
 #define FORMS_INT_BETWEEN(X, Y, E, E2, TEMPORARY, MOVED, CONSTANT)                        \
     X(E = E2, "E2 get, E set")                                                            \
-    X([&] { using std::swap; swap(E, E2); return 0; }(), "E get, E2 get, E set, E2 set")
+    Y([&] { using std::swap; swap(E, E2); return 0; }(), [&] { using std::swap; swap(E, E2); return 0; }(), "E get, E2 get, E set, E2 set")
 // Through a const owner, over a const getter, whose call logs as `get` (the
 // const overload of a getter overloaded on const: "get const"); writes over
 // a const setter.
@@ -272,16 +280,20 @@ struct Tracked {
     X(E += 2, "E get, E set")                                                             \
     X(E -= E2, "E2 get, E get, E set")                                                    \
     X(++E, "E get, E set")                                                                \
-    X(E--, "E get, E set")                                                                \
     X(E = E2, "E2 get, E set")                                                            \
-    X([&] { using std::swap; swap(E, E2); return 0; }(), "E get, E2 get, E set, E2 set")
+    Y([&] { using std::swap; swap(E, E2); return 0; }(), [&] { using std::swap; swap(E, E2); return 0; }(), "E get, E2 get, E set, E2 set")
+// A postfix increment gives the value read, a copy: where the getter returns
+// a reference, the compiler's own property gives that reference, which then
+// sees the value written.
+#define FORMS_INT_CORE_POSTFIX(X, Y, E, E2, TEMPORARY, MOVED, CONSTANT)                   \
+    X(E--, "E get, E set")
 #define FORMS_INT_CORE_ASSIGNMENTS(X, Y, E, E2, TEMPORARY, MOVED, CONSTANT)               \
     X(E = 7, "E set")                                                                     \
     X(MOVED = 3, "E set")
 #define FORMS_INT_ASSIGNMENTS(X, Y, E, E2, TEMPORARY, MOVED, CONSTANT)                                                       \
     X(E = 7, "E set")                                                                     \
     X([&] { E = 7; E2 = 8; return 0; }(), "E set, E2 set")                                \
-    X([&] { std::istringstream in("17 18"); in >> E >> E2; return in.fail(); }(), "E set, E2 set") \
+    Y([&] { std::istringstream in("17 18"); in >> E >> E2; return in.fail(); }(), [&] { std::istringstream in("17 18"); in >> E >> E2; return in.fail(); }(), "E set, E2 set") \
     X(MOVED = 3, "E set")
 
 #define FORMS_STRING() "Ada Lovelace, a name too long for the small-string buffer", "Bob"
@@ -293,7 +305,6 @@ struct Tracked {
     X(E > E2, "E get, E2 get")                                                            \
     X(E >= "Ada", "E get")                                                                \
     X(E + E2, "E get, E2 get")                                                            \
-    X(E[0], "E get")                                                                      \
     Y(E->size(), E.size(), "E get")                                                       \
     Y(E->substr(0, 3), E.substr(0, 3), "E get")                                           \
     Y(E->find("Love"), E.find("Love"), "E get")                                           \
@@ -309,10 +320,14 @@ struct Tracked {
     X(E2 + MOVED, "E2 get, E get")
 #define FORMS_STRING_CORE_READS(X, Y, E, E2, TEMPORARY, MOVED, CONSTANT)                  \
     X(E + "!", "E get")                                                                   \
-    X(E[0], "E get")                                                                      \
     Y(E->size(), E.size(), "E get")                                                       \
     X(E == "Bob" || E2 == "Bob", "E get, E2 get")                                         \
     X("Bob" == TEMPORARY, "T get")
+// A subscript of the value read: over an indexed property too, where the
+// compiler's own property takes a further subscript for a further index.
+#define FORMS_STRING_SUBSCRIPTS(X, Y, E, E2, TEMPORARY, MOVED, CONSTANT)                  \
+    X(E[0], "E get")                                                                      \
+    X(E2[1], "E2 get")
 #define FORMS_STRING_CORE_WRITES(X, Y, E, E2, TEMPORARY, MOVED, CONSTANT)                 \
     X(E += "!", "E get, E set")                                                           \
     X(E = "written", "E set")
@@ -321,11 +336,11 @@ struct Tracked {
     X(E += E2, "E2 get, E get, E set")
 #define FORMS_STRING_BETWEEN(X, Y, E, E2, TEMPORARY, MOVED, CONSTANT)                     \
     X(E = E2, "E2 get, E set")                                                            \
-    X([&] { using std::swap; swap(E, E2); return 0; }(), "E get, E2 get, E set, E2 set")
+    Y([&] { using std::swap; swap(E, E2); return 0; }(), [&] { using std::swap; swap(E, E2); return 0; }(), "E get, E2 get, E set, E2 set")
 #define FORMS_STRING_ASSIGNMENTS(X, Y, E, E2, TEMPORARY, MOVED, CONSTANT)                                                    \
     X(E = "written", "E set")                                                             \
     X(E = std::string("moved"), "E set")                                                  \
-    X([&] { std::istringstream in("word"); in >> E; return in.fail(); }(), "E set")
+    Y([&] { std::istringstream in("word"); in >> E; return in.fail(); }(), [&] { std::istringstream in("word"); in >> E; return in.fail(); }(), "E set")
 
 #define FORMS_COMPLEX() std::complex<double>{1.5, -2.0}, std::complex<double>{0.5, 4.0}
 #define FORMS_COMPLEX_READS(X, Y, E, E2, TEMPORARY, MOVED, CONSTANT)                                                         \
@@ -352,20 +367,21 @@ struct Tracked {
     X(E > 10s, "E get")
 #define FORMS_SECONDS_WRITES(X, Y, E, E2, TEMPORARY, MOVED, CONSTANT)                                                        \
     X(E += 1s, "E get, E set")                                                            \
-    X(++E, "E get, E set")                                                                \
-    X(E--, "E get, E set")
+    Y(++E, ++E, "E get, E set")                                                           \
+    Y(E--, E--, "E get, E set")
 
 // A class's own `+=` is not `a = a + b` converted back: duration<float> adds a
 // float count of seconds, where `d + 1ms` adds float milliseconds.
 #define FORMS_FLOAT_SECONDS() std::chrono::duration<float>{1.7F}, std::chrono::duration<float>{1.7F}
 #define FORMS_FLOAT_SECONDS_WRITES(X, Y, E, E2, TEMPORARY, MOVED, CONSTANT)                                                  \
-    X(E += 1ms, "E get, E set")                                                           \
-    X(E -= 7ms, "E get, E set")                                                           \
-    X(E *= 2.0F, "E get, E set")
+    Y(E += 1ms, E += 1ms, "E get, E set")                                                 \
+    Y(E -= 7ms, E -= 7ms, "E get, E set")                                                 \
+    Y(E *= 2.0F, E *= 2.0F, "E get, E set")
 
 #define FORMS_VECTOR() std::vector<int>{4, 5, 6}, std::vector<int>{}
+#define FORMS_VECTOR_SUBSCRIPTS(X, Y, E, E2, TEMPORARY, MOVED, CONSTANT)                  \
+    X(E[1], "E get")
 #define FORMS_VECTOR_READS(X, Y, E, E2, TEMPORARY, MOVED, CONSTANT)                                                          \
-    X(E[1], "E get")                                                                      \
     Y(E->empty(), E.empty(), "E get")                                                     \
     Y(E2->size(), E2.size(), "E2 get")                                                    \
     Y(E->at(2), E.at(2), "E get")                                                         \
@@ -423,10 +439,13 @@ struct Tracked {
 #define FORMS_POINTER() forms::pointees, forms::pointees + 2
 #define FORMS_POINTER_READS(X, Y, E, E2, TEMPORARY, MOVED, CONSTANT)                      \
     X(*E2, "E2 get")                                                                      \
-    X(E[1], "E get")                                                                      \
     X(E2 - E, "E2 get, E get")                                                            \
-    X([&] { *E = 10; E[3] = 30; return *E + E[3]; }(), "E get, E get, E get, E get")      \
-    X([&] { forms::pointees[0] = 1; forms::pointees[3] = 4; return E2[1]; }(), "E2 get")
+    X([&] { *E = 10; return *E + forms::pointees[0]; }(), "E get, E get")                 \
+    X([&] { forms::pointees[0] = 1; return *E; }(), "E get")
+#define FORMS_POINTER_SUBSCRIPTS(X, Y, E, E2, TEMPORARY, MOVED, CONSTANT)                 \
+    X(E[1], "E get")                                                                      \
+    X([&] { E[3] = 30; return E[3] + forms::pointees[3]; }(), "E get, E get")             \
+    X([&] { forms::pointees[3] = 4; return E2[1]; }(), "E2 get")
 
 #define FORMS_PAINT() forms::Paint{2}, forms::Paint{1}
 #define FORMS_PAINT_READS(X, Y, E, E2, TEMPORARY, MOVED, CONSTANT) X(static_cast<forms::Colour>(E), "E get")
@@ -472,15 +491,15 @@ struct Tracked {
 #define FORMS_LEVEL() forms::Level{90}, forms::Level{0}
 #define FORMS_LEVEL_READS(X, Y, E, E2, TEMPORARY, MOVED, CONSTANT) X((E + 20).value, "E get")
 #define FORMS_LEVEL_WRITES(X, Y, E, E2, TEMPORARY, MOVED, CONSTANT)                                                          \
-    X(E += 20, "E get, E set")                                                            \
-    X(E2 += 120, "E2 get, E2 set")
+    Y(E += 20, E += 20, "E get, E set")                                                   \
+    Y(E2 += 120, E2 += 120, "E2 get, E2 set")
 
 // Copies as logged: the read makes one; the value computed is handed to the
 // setter as an rvalue.
 #define FORMS_TRACKED() forms::Tracked{3}, forms::Tracked{4}
 #define FORMS_TRACKED_MOVES(X, Y, E, E2, TEMPORARY, MOVED, CONSTANT)                      \
-    X(E += forms::Tracked{2}, "E get, copy, E set")                                       \
-    X(E += E2, "E2 get, copy, E get, copy, E set")
+    Y(E += forms::Tracked{2}, E += forms::Tracked{2}, "E get, copy, E set")               \
+    Y(E += E2, E += E2, "E2 get, copy, E get, copy, E set")
 // clang-format on
 // NOLINTEND(cppcoreguidelines-macro-usage)
 

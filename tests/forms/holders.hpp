@@ -9,6 +9,7 @@
 #ifndef VALDORAN_TESTS_FORMS_HOLDERS_HPP
 #define VALDORAN_TESTS_FORMS_HOLDERS_HPP
 
+#include <regex>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -21,7 +22,8 @@ namespace forms {
 
 // Every accessor call, as "<owner> <get|set>[ <indices>]", in order, and
 // how a setter that takes its value by value received it.
-inline std::vector<std::string> calls;  // NOLINT(cppcoreguidelines-avoid-non-const-global-variables)
+inline std::vector<std::string>
+    calls;  // NOLINT(cppcoreguidelines-avoid-non-const-global-variables)
 
 inline std::string joined() {
     std::string out;
@@ -44,6 +46,26 @@ inline std::string at(int row, int column) {
 /// element of one index (`first.Item[1]`, the second owner's `[2]`) and of
 /// two (`first.Item[1][0]`, `[2][1]`).
 enum class Shape { plain, one_index, two_indices };
+
+/// The calls of a row written for a plain property, in a shape's indices:
+/// `E` and `T` (a temporary of `E`'s owner) at element 1, or [1][0]; `E2`
+/// at element 2, or [2][1].
+inline std::string in_shape(const std::string& written, Shape shape) {
+    if (shape == Shape::plain) return written;
+    const bool two = shape == Shape::two_indices;
+    const std::regex access("\\b(E2|E|T) (get const|get|set)\\b");
+    std::string out;
+    auto rest = written.cbegin();
+    for (std::sregex_iterator match(written.begin(), written.end(), access), end; match != end;
+         ++match) {
+        out.append(rest, (*match)[0].first);
+        const bool second = (*match)[1] == "E2";
+        out += match->str() + (second ? (two ? " 2 1" : " 2") : (two ? " 1 0" : " 1"));
+        rest = (*match)[0].second;
+    }
+    out.append(rest, written.cend());
+    return out;
+}
 
 /// Where an owner keeps its values: one, or enough for every index a form
 /// uses, all holding the same value, so that every element reads it.
@@ -68,7 +90,8 @@ template <typename T>
 struct Cells<T, Shape::two_indices> {
     mutable T my_cells[4][2];  // NOLINT(cppcoreguidelines-avoid-c-arrays,modernize-avoid-c-arrays)
     explicit Cells(const T& initial)
-        : my_cells{{initial, initial}, {initial, initial}, {initial, initial}, {initial, initial}} {}
+        : my_cells{{initial, initial}, {initial, initial}, {initial, initial}, {initial, initial}} {
+    }
     T& cell(int row, int column) const { return my_cells[row][column]; }
 };
 
@@ -89,89 +112,89 @@ struct Accessors;
 #define FORMS_COMMA ,
 // `parameters` are the indices an accessor takes, `before` the same followed
 // by a comma for the setter, `indices` the arguments they are passed on as.
-#define FORMS_READS(shape, parameters, indices)                                               \
-    template <typename T>                                                                     \
-    struct Reads<T, Shape::shape, Getter::value_const> : Cells<T, Shape::shape> {             \
-        using Cells<T, Shape::shape>::Cells;                                                  \
-        const char* my_name = "";                                                             \
-        [[nodiscard]] T get(parameters) const {                                               \
-            log(my_name, "get", at(indices));                                                 \
-            return this->cell(indices);                                                       \
-        }                                                                                     \
-    };                                                                                        \
-    template <typename T>                                                                     \
-    struct Reads<T, Shape::shape, Getter::value> : Cells<T, Shape::shape> {                   \
-        using Cells<T, Shape::shape>::Cells;                                                  \
-        const char* my_name = "";                                                             \
-        [[nodiscard]] T get(parameters) {                                                     \
-            log(my_name, "get", at(indices));                                                 \
-            return this->cell(indices);                                                       \
-        }                                                                                     \
-    };                                                                                        \
-    template <typename T>                                                                     \
-    struct Reads<T, Shape::shape, Getter::reference_const> : Cells<T, Shape::shape> {         \
-        using Cells<T, Shape::shape>::Cells;                                                  \
-        const char* my_name = "";                                                             \
-        [[nodiscard]] const T& get(parameters) const {                                        \
-            log(my_name, "get", at(indices));                                                 \
-            return this->cell(indices);                                                       \
-        }                                                                                     \
-    };                                                                                        \
-    template <typename T>                                                                     \
-    struct Reads<T, Shape::shape, Getter::reference> : Cells<T, Shape::shape> {               \
-        using Cells<T, Shape::shape>::Cells;                                                  \
-        const char* my_name = "";                                                             \
-        [[nodiscard]] T& get(parameters) {                                                    \
-            log(my_name, "get", at(indices));                                                 \
-            return this->cell(indices);                                                       \
-        }                                                                                     \
-    };                                                                                        \
-    template <typename T>                                                                     \
-    struct Reads<T, Shape::shape, Getter::overloaded> : Cells<T, Shape::shape> {              \
-        using Cells<T, Shape::shape>::Cells;                                                  \
-        const char* my_name = "";                                                             \
-        [[nodiscard]] T& get(parameters) {                                                    \
-            log(my_name, "get", at(indices));                                                 \
-            return this->cell(indices);                                                       \
-        }                                                                                     \
-        [[nodiscard]] const T& get(parameters) const {                                        \
-            log(my_name, "get const", at(indices));                                           \
-            return this->cell(indices);                                                       \
-        }                                                                                     \
+#define FORMS_READS(shape, parameters, indices)                                       \
+    template <typename T>                                                             \
+    struct Reads<T, Shape::shape, Getter::value_const> : Cells<T, Shape::shape> {     \
+        using Cells<T, Shape::shape>::Cells;                                          \
+        const char* my_name = "";                                                     \
+        [[nodiscard]] T get(parameters) const {                                       \
+            log(my_name, "get", at(indices));                                         \
+            return this->cell(indices);                                               \
+        }                                                                             \
+    };                                                                                \
+    template <typename T>                                                             \
+    struct Reads<T, Shape::shape, Getter::value> : Cells<T, Shape::shape> {           \
+        using Cells<T, Shape::shape>::Cells;                                          \
+        const char* my_name = "";                                                     \
+        [[nodiscard]] T get(parameters) {                                             \
+            log(my_name, "get", at(indices));                                         \
+            return this->cell(indices);                                               \
+        }                                                                             \
+    };                                                                                \
+    template <typename T>                                                             \
+    struct Reads<T, Shape::shape, Getter::reference_const> : Cells<T, Shape::shape> { \
+        using Cells<T, Shape::shape>::Cells;                                          \
+        const char* my_name = "";                                                     \
+        [[nodiscard]] const T& get(parameters) const {                                \
+            log(my_name, "get", at(indices));                                         \
+            return this->cell(indices);                                               \
+        }                                                                             \
+    };                                                                                \
+    template <typename T>                                                             \
+    struct Reads<T, Shape::shape, Getter::reference> : Cells<T, Shape::shape> {       \
+        using Cells<T, Shape::shape>::Cells;                                          \
+        const char* my_name = "";                                                     \
+        [[nodiscard]] T& get(parameters) {                                            \
+            log(my_name, "get", at(indices));                                         \
+            return this->cell(indices);                                               \
+        }                                                                             \
+    };                                                                                \
+    template <typename T>                                                             \
+    struct Reads<T, Shape::shape, Getter::overloaded> : Cells<T, Shape::shape> {      \
+        using Cells<T, Shape::shape>::Cells;                                          \
+        const char* my_name = "";                                                     \
+        [[nodiscard]] T& get(parameters) {                                            \
+            log(my_name, "get", at(indices));                                         \
+            return this->cell(indices);                                               \
+        }                                                                             \
+        [[nodiscard]] const T& get(parameters) const {                                \
+            log(my_name, "get const", at(indices));                                   \
+            return this->cell(indices);                                               \
+        }                                                                             \
     };
-#define FORMS_WRITES(shape, before, indices)                                                   \
-    template <typename T, Getter G>                                                            \
-    struct Accessors<T, Shape::shape, G, Setter::reference> : Reads<T, Shape::shape, G> {      \
-        using Reads<T, Shape::shape, G>::Reads;                                                \
-        void set(before const T& value) {                                                      \
-            log(this->my_name, "set", at(indices));                                            \
-            this->cell(indices) = value;                                                       \
-        }                                                                                      \
-    };                                                                                         \
-    template <typename T, Getter G>                                                            \
-    struct Accessors<T, Shape::shape, G, Setter::value> : Reads<T, Shape::shape, G> {          \
-        using Reads<T, Shape::shape, G>::Reads;                                                \
-        void set(before T value) {                                                             \
-            log(this->my_name, "set", at(indices));                                            \
-            this->cell(indices) = std::move(value);                                            \
-        }                                                                                      \
-    };                                                                                         \
-    template <typename T, Getter G>                                                            \
-    struct Accessors<T, Shape::shape, G, Setter::returning> : Reads<T, Shape::shape, G> {      \
-        using Reads<T, Shape::shape, G>::Reads;                                                \
-        T set(before const T& value) {                                                         \
-            log(this->my_name, "set", at(indices));                                            \
-            this->cell(indices) = value;                                                       \
-            return this->cell(indices);                                                        \
-        }                                                                                      \
-    };                                                                                         \
-    template <typename T, Getter G>                                                            \
-    struct Accessors<T, Shape::shape, G, Setter::constant> : Reads<T, Shape::shape, G> {       \
-        using Reads<T, Shape::shape, G>::Reads;                                                \
-        void set(before const T& value) const {                                                \
-            log(this->my_name, "set", at(indices));                                            \
-            this->cell(indices) = value;                                                       \
-        }                                                                                      \
+#define FORMS_WRITES(shape, before, indices)                                              \
+    template <typename T, Getter G>                                                       \
+    struct Accessors<T, Shape::shape, G, Setter::reference> : Reads<T, Shape::shape, G> { \
+        using Reads<T, Shape::shape, G>::Reads;                                           \
+        void set(before const T& value) {                                                 \
+            log(this->my_name, "set", at(indices));                                       \
+            this->cell(indices) = value;                                                  \
+        }                                                                                 \
+    };                                                                                    \
+    template <typename T, Getter G>                                                       \
+    struct Accessors<T, Shape::shape, G, Setter::value> : Reads<T, Shape::shape, G> {     \
+        using Reads<T, Shape::shape, G>::Reads;                                           \
+        void set(before T value) {                                                        \
+            log(this->my_name, "set", at(indices));                                       \
+            this->cell(indices) = std::move(value);                                       \
+        }                                                                                 \
+    };                                                                                    \
+    template <typename T, Getter G>                                                       \
+    struct Accessors<T, Shape::shape, G, Setter::returning> : Reads<T, Shape::shape, G> { \
+        using Reads<T, Shape::shape, G>::Reads;                                           \
+        T set(before const T& value) {                                                    \
+            log(this->my_name, "set", at(indices));                                       \
+            this->cell(indices) = value;                                                  \
+            return this->cell(indices);                                                   \
+        }                                                                                 \
+    };                                                                                    \
+    template <typename T, Getter G>                                                       \
+    struct Accessors<T, Shape::shape, G, Setter::constant> : Reads<T, Shape::shape, G> {  \
+        using Reads<T, Shape::shape, G>::Reads;                                           \
+        void set(before const T& value) const {                                           \
+            log(this->my_name, "set", at(indices));                                       \
+            this->cell(indices) = value;                                                  \
+        }                                                                                 \
     };
 FORMS_READS(plain, , )
 FORMS_READS(one_index, int index, index)

@@ -8,35 +8,13 @@
 
 #include <gtest/gtest.h>
 
-#include <regex>
 #include <string>
 #include <type_traits>
 #include <utility>
 
-#include "forms.hpp"
-#include "holders.hpp"
+#include "run.hpp"
 
 namespace forms {
-
-/// The calls of a row written for a plain property, in a shape's indices:
-/// `E` and `T` (a temporary of `E`'s owner) at element 1, or [1][0]; `E2`
-/// at element 2, or [2][1].
-inline std::string in_shape(const std::string& written, Shape shape) {
-    if (shape == Shape::plain) return written;
-    const bool two = shape == Shape::two_indices;
-    const std::regex access("\\b(E2|E|T) (get const|get|set)\\b");
-    std::string out;
-    auto rest = written.cbegin();
-    for (std::sregex_iterator match(written.begin(), written.end(), access), end; match != end;
-         ++match) {
-        out.append(rest, (*match)[0].first);
-        const bool second = (*match)[1] == "E2";
-        out += match->str() + (second ? (two ? " 2 1" : " 2") : (two ? " 1 0" : " 1"));
-        rest = (*match)[0].second;
-    }
-    out.append(rest, written.cend());
-    return out;
-}
 
 /// Whether a holder's `Item` is a value property, whose assignments and
 /// swaps are of the whole object, and one that logs no calls.
@@ -47,17 +25,13 @@ template <typename H>
 inline constexpr bool is_value_kind_v =
     is_valued_v<H> || std::is_same_v<decltype(H::Item), Logged<typename H::value>>;
 
-template <typename R>
-inline constexpr bool has_value_v =
-    !std::is_void_v<R> && !valdoran::detail::is_property_v<R>;
-
 /// What a row did on a column, and what it should have done.
 struct outcome {
-    bool compared;       // the form and the oracle both had a value
-    bool equal;          // and they were equal
-    bool logs;           // the column logs its calls
-    std::string calls;   // the calls the form made
-    bool first_agrees;   // the owners' state is the values'
+    bool compared;      // the form and the oracle both had a value
+    bool equal;         // and they were equal
+    bool logs;          // the column logs its calls
+    std::string calls;  // the calls the form made
+    bool first_agrees;  // the owners' state is the values'
     bool second_agrees;
 };
 
@@ -116,74 +90,17 @@ void check(const char* text, const T& e, const T& e2, Form form, Oracle oracle,
 
 // NOLINTBEGIN(cppcoreguidelines-macro-usage)
 
-// A row's form as a function of the two owners. `T_` is their value type.
-#define FORMS_FORM(form)                                                                    \
-    []([[maybe_unused]] auto& first, [[maybe_unused]] auto& second) -> decltype(auto) {     \
-        using T_ [[maybe_unused]] = typename std::decay_t<decltype(first)>::value;          \
-        using namespace std::chrono_literals;                                               \
-        return form;                                                                        \
-    }
+// The suite's row macros: a row's form on the column, against the same form
+// on the values or against its oracle.
 #define FORMS_CHECK(form, calls) \
     forms::check<Holder>(#form, e, e2, FORMS_FORM(form), FORMS_FORM(form), calls);
 #define FORMS_CHECK_AGAINST(form, oracle, calls) \
     forms::check<Holder>(#form, e, e2, FORMS_FORM(form), FORMS_FORM(oracle), calls);
 
-// The rows of `list` on the column `Holder`, in its shape, with the values
-// `e` and `e2` in scope.
-#define FORMS_RUN(list)                                                                     \
-    if constexpr (Holder::shape == forms::Shape::plain) {                                  \
-        FORMS_IN_SHAPE(list, first.Item, second.Item, forms::temporary(first).Item,        \
-                       std::move(first).Item, std::as_const(first).Item)                    \
-    } else if constexpr (Holder::shape == forms::Shape::one_index) {                       \
-        FORMS_IN_SHAPE(list, first.Item[1], second.Item[2], forms::temporary(first).Item[1], \
-                       std::move(first).Item[1], std::as_const(first).Item[1])             \
-    } else {                                                                                \
-        FORMS_IN_SHAPE(list, first.Item[1][0], second.Item[2][1],                          \
-                       forms::temporary(first).Item[1][0], std::move(first).Item[1][0],    \
-                       std::as_const(first).Item[1][0])                                    \
-    }
-
-#define FORMS_IN_SHAPE(list, e_form, e2_form, temporary_form, moved_form, constant_form) \
-    list(FORMS_CHECK, FORMS_CHECK_AGAINST, e_form, e2_form, temporary_form, moved_form,     \
-         constant_form)
-
-// Runs `list` with the values `values()` (`FORMS_<TYPE>`) on each column the
-// tag `column` names (a `forms::tag<Holder>`), in that column's shape.
-#define FORMS_ON(column, values, list)                                      \
-    [&](auto column_tag) {                                                  \
-        using Holder = typename decltype(column_tag)::type;                 \
-        const auto [e, e2] = forms::values_of<typename Holder::value>(values()); \
-        FORMS_RUN(list)                                                     \
-    }
+// Runs `list` on each column the tag `column` names (see run.hpp).
+#define FORMS_ON(column, values, list) \
+    FORMS_ON_WITH(FORMS_CHECK, FORMS_CHECK_AGAINST, column, values, list)
 
 // NOLINTEND(cppcoreguidelines-macro-usage)
-
-namespace forms {
-
-template <typename T>
-struct tag {
-    using type = T;
-};
-
-template <typename T, typename A, typename B>
-std::pair<T, T> values_of(A&& first, B&& second) {
-    return {T(std::forward<A>(first)), T(std::forward<B>(second))};
-}
-
-/// The columns of one accessor declaration: the kinds `Kinds` over owners of
-/// value type `T` in each shape `Shapes`.
-template <typename T, Getter G, Setter W, template <typename> class... Kinds>
-struct columns {
-    template <Shape... Shapes, typename Run>
-    static void run(Run run) {
-        (run_shape<Shapes>(run), ...);
-    }
-    template <Shape S, typename Run>
-    static void run_shape(Run run) {
-        (run(tag<Kinds<Owner<T, S, G, W>>>{}), ...);
-    }
-};
-
-}  // namespace forms
 
 #endif  // VALDORAN_TESTS_FORMS_TABLE_HPP

@@ -1,5 +1,5 @@
 # Builds the parity program with a clang that has the compiler's own
-# indexed property (-fms-extensions) and runs it: it must agree on every form.
+# properties (-fms-extensions) and runs it: it must agree on every form.
 #   CXX, FLAGS (a list: the build's, before the program's standard), SOURCE,
 #   INCLUDE_DIRS (a list), OUTPUT
 
@@ -18,5 +18,5 @@ endif()
 execute_process(COMMAND ${OUTPUT} RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE out)
 message("${out}")
 if(NOT status EQUAL 0)
-    message(FATAL_ERROR "the library's indexed properties disagree with the compiler's")
+    message(FATAL_ERROR "the library's properties disagree with the compiler's")
 endif()
