@@ -73,6 +73,17 @@ inline std::ostream& sink() {
     return stream;
 }
 
+/// A function that takes the value by const reference, named with its `T`
+/// so that a property converts to its parameter, as to a non-template's.
+template <typename T>
+inline std::size_t length_of(const T& value) {
+    if constexpr (std::is_same_v<T, std::string>) {
+        return value.size();
+    } else {
+        return static_cast<std::size_t>(value);
+    }
+}
+
 /// The value types a row is measured with.
 enum class value_types { any, ints, strings };
 
@@ -93,6 +104,10 @@ constexpr bool measured_with(value_types types) {
 // put_rvalue, set_rvalue: `= std::move(s)` over a setter that takes T by value.
 // compare_ref, print_ref, size_ref: reads over a getter that returns const T&;
 //   ROProperty_cref is ROProperty<const T&, ...>.
+// bind_ref, pass_ref: a const T& bound to such a read, and the read passed to
+//   a parameter of type const T&, as a loop over a physics engine's bodies
+//   does (`sink(body->Velocity)`); reach_ref: a T& bound to a read over a
+//   getter that returns T&, written through.
 // assign, convert, compare, add_assign, increment: the value property's
 //   shorthands, over its named calls.
 // get_convert: a read by the implicit conversion, over the getter's result
@@ -146,6 +161,19 @@ constexpr bool measured_with(value_types types) {
     X(print_ref, ROProperty_cref, any, sink() << o.ro_cref)                                \
     X(print_ref, EmbeddedRO, any, sink() << o.embedded_ro_ref)                             \
     X(print_ref, EmbeddedRW, any, sink() << o.embedded_rw_ref)                             \
+    X(bind_ref, direct, any, const T& r = o.get_ref(); keep(r))                            \
+    X(bind_ref, ROProperty, any, const T& r = o.ro_ref; keep(r))                           \
+    X(bind_ref, RWProperty, any, const T& r = o.rw_ref; keep(r))                           \
+    X(bind_ref, EmbeddedRO, any, const T& r = o.embedded_ro_ref; keep(r))                  \
+    X(bind_ref, EmbeddedRW, any, const T& r = o.embedded_rw_ref; keep(r))                  \
+    X(pass_ref, direct, any, return length_of<T>(o.get_ref()))                             \
+    X(pass_ref, ROProperty, any, return length_of<T>(o.ro_ref))                            \
+    X(pass_ref, RWProperty, any, return length_of<T>(o.rw_ref))                            \
+    X(pass_ref, EmbeddedRO, any, return length_of<T>(o.embedded_ro_ref))                   \
+    X(pass_ref, EmbeddedRW, any, return length_of<T>(o.embedded_rw_ref))                   \
+    X(reach_ref, direct, any, T& r = o.get_mutable(); r = v)                               \
+    X(reach_ref, ROProperty, any, T& r = o.ro_mutable; r = v)                              \
+    X(reach_ref, EmbeddedRO, any, T& r = o.embedded_ro_mutable; r = v)                     \
     X(size_ref, direct, strings, return o.get_ref().size())                                \
     X(size_ref, ROProperty_cref, strings, return o.ro_cref.get().size())                   \
     X(size_ref, EmbeddedRO, strings, return o.embedded_ro_ref->size())                     \

@@ -33,6 +33,7 @@ public:
 
     [[nodiscard]] T get_value() const { return my_value; }
     [[nodiscard]] const T& get_ref() const { return my_value; }
+    [[nodiscard]] T& get_mutable() { return my_value; }
     void put_value(const T& new_value) { my_value = new_value; }
     void put_by_value(T new_value) { my_value = std::move(new_value); }
     T set_value(const T& new_value) {
@@ -65,6 +66,7 @@ public:
     valdoran::ROProperty<T, Owner, &Owner::get_ref> ro_ref{this};
     valdoran::RWProperty<T, Owner, &Owner::get_ref, &Owner::set_value> rw_ref{this};
     valdoran::ROProperty<const T&, Owner, &Owner::get_ref> ro_cref{this};
+    valdoran::ROProperty<T, Owner, &Owner::get_mutable> ro_mutable{this};
     valdoran::WOProperty<T, Owner, &Owner::put_by_value> wo_by_value{this};
     valdoran::RWProperty<T, Owner, &Owner::get_value, &Owner::set_by_value> rw_by_value{this};
 
@@ -75,6 +77,7 @@ public:
     VALDORAN_RW(Owner, embedded_rw, get_value, set_value);
     VALDORAN_RO(Owner, embedded_ro_ref, get_ref);
     VALDORAN_RW(Owner, embedded_rw_ref, get_ref, set_value);
+    VALDORAN_RO(Owner, embedded_ro_mutable, get_mutable);
     VALDORAN_WO(Owner, embedded_wo_by_value, put_by_value);
     VALDORAN_RW(Owner, embedded_rw_by_value, get_value, set_by_value);
     // Indexed properties over the indexed accessors.
