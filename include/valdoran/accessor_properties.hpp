@@ -137,10 +137,13 @@ public:
     using valdoran_property_kind = detail::write_only_kind;
     /// What `set` returns: what the setter returns.
     using set_result_type = detail::setter_result_t<Setter>;
+    /// What `=` returns: the same, or the property where the setter returns
+    /// nothing.
+    using assigned_type = detail::write_only_assigned_t<set_result_type, WOProperty&>;
 
     VALDORAN_DETAIL_UNBOUND_LIFE(WOProperty)
     VALDORAN_DETAIL_WRITER(WOProperty, my_object, VALDORAN_DETAIL_CHECK_BOUND(write_only), writes_v,
-                           false, )
+                           false, assigned_type, )
 
 private:
     friend Owner;
@@ -189,7 +192,7 @@ public:
 
     VALDORAN_DETAIL_READER(RWProperty, my_object, )
     VALDORAN_DETAIL_READ_MEMBERS(RWProperty, const)
-    VALDORAN_DETAIL_WRITER(RWProperty, my_object, , read_writes_v, true, )
+    VALDORAN_DETAIL_WRITER(RWProperty, my_object, , read_writes_v, true, set_result_type, )
 
 private:
     // Assigning owners assigns their fields, so the property calls nothing.
@@ -289,7 +292,7 @@ public:
     VALDORAN_DETAIL_MUTABLE_READER(RWProperty, my_object, , Getter)
     VALDORAN_DETAIL_READ_MEMBERS(RWProperty, const)
     VALDORAN_DETAIL_MUTABLE_READ_MEMBERS(RWProperty)
-    VALDORAN_DETAIL_WRITER(RWProperty, my_object, , read_writes_v, true, )
+    VALDORAN_DETAIL_WRITER(RWProperty, my_object, , read_writes_v, true, set_result_type, )
 
 private:
     friend Owner;
@@ -322,7 +325,7 @@ public:
     VALDORAN_DETAIL_MUTABLE_READER(RWProperty, my_object, , Getter)
     VALDORAN_DETAIL_READ_MEMBERS(RWProperty, const)
     VALDORAN_DETAIL_MUTABLE_READ_MEMBERS(RWProperty)
-    VALDORAN_DETAIL_WRITER(RWProperty, my_object, , read_writes_v, true, )
+    VALDORAN_DETAIL_WRITER(RWProperty, my_object, , read_writes_v, true, set_result_type, )
 
 private:
     friend Owner;
@@ -349,9 +352,12 @@ public:
     using valdoran_property_kind = detail::write_only_kind;
     /// What `set` returns: what the setter returns.
     using set_result_type = detail::setter_result_t<Setter>;
+    /// What `=` returns: the same, or the property where the setter returns
+    /// nothing.
+    using assigned_type = detail::write_only_assigned_t<set_result_type, const WOProperty&>;
     VALDORAN_DETAIL_UNBOUND_LIFE(WOProperty)
     VALDORAN_DETAIL_WRITER(WOProperty, my_object, VALDORAN_DETAIL_CHECK_BOUND(write_only), writes_v,
-                           false, const)
+                           false, assigned_type, const)
 
 private:
     friend Owner;
@@ -384,7 +390,7 @@ public:
     explicit RWProperty(Owner* owner) VALDORAN_DETAIL_SETTLING_NOEXCEPT : my_object(owner) {}
     VALDORAN_DETAIL_READER(RWProperty, my_object, )
     VALDORAN_DETAIL_READ_MEMBERS(RWProperty, const)
-    VALDORAN_DETAIL_WRITER(RWProperty, my_object, , read_writes_v, true, const)
+    VALDORAN_DETAIL_WRITER(RWProperty, my_object, , read_writes_v, true, set_result_type, const)
     VALDORAN_DETAIL_ASSIGN_FROM_ITS_TYPE(RWProperty, my_object)
 
 private:

@@ -140,11 +140,15 @@ public:
     using valdoran_property_kind = detail::write_only_kind;
     /// What `set` returns: what the setter returns.
     using set_result_type = detail::setter_result_t<Setter>;
+    /// What `=` returns: the same, or the property where the setter returns
+    /// nothing.
+    using assigned_type = detail::write_only_assigned_t<set_result_type, EmbeddedWOProperty&>;
 
     /// A member of its owner, which it finds from its own address.
     EmbeddedWOProperty() = default;
 
-    VALDORAN_DETAIL_WRITER(EmbeddedWOProperty, VALDORAN_DETAIL_OWNER, , writes_v, false, )
+    VALDORAN_DETAIL_WRITER(EmbeddedWOProperty, VALDORAN_DETAIL_OWNER, , writes_v, false,
+                           assigned_type, )
 
 private:
     friend Owner;
@@ -184,7 +188,8 @@ public:
 
     VALDORAN_DETAIL_READER(EmbeddedRWProperty, VALDORAN_DETAIL_OWNER, )
     VALDORAN_DETAIL_READ_MEMBERS(EmbeddedRWProperty, const)
-    VALDORAN_DETAIL_WRITER(EmbeddedRWProperty, VALDORAN_DETAIL_OWNER, , read_writes_v, true, )
+    VALDORAN_DETAIL_WRITER(EmbeddedRWProperty, VALDORAN_DETAIL_OWNER, , read_writes_v, true,
+                           set_result_type, )
 
 private:
     // From a const property, or from an rvalue, `a.P = b.P` would be the
@@ -277,7 +282,8 @@ public:
                                    VALDORAN_DETAIL_EMBEDDED_CONST_GETTER)
     VALDORAN_DETAIL_READ_MEMBERS(EmbeddedRWProperty, const)
     VALDORAN_DETAIL_MUTABLE_READ_MEMBERS(EmbeddedRWProperty)
-    VALDORAN_DETAIL_WRITER(EmbeddedRWProperty, VALDORAN_DETAIL_OWNER, , read_writes_v, true, )
+    VALDORAN_DETAIL_WRITER(EmbeddedRWProperty, VALDORAN_DETAIL_OWNER, , read_writes_v, true,
+                           set_result_type, )
 
 private:
     friend Owner;
@@ -310,7 +316,8 @@ public:
                                    VALDORAN_DETAIL_EMBEDDED_CONST_GETTER)
     VALDORAN_DETAIL_READ_MEMBERS(EmbeddedRWProperty, const)
     VALDORAN_DETAIL_MUTABLE_READ_MEMBERS(EmbeddedRWProperty)
-    VALDORAN_DETAIL_WRITER(EmbeddedRWProperty, VALDORAN_DETAIL_OWNER, , read_writes_v, true, )
+    VALDORAN_DETAIL_WRITER(EmbeddedRWProperty, VALDORAN_DETAIL_OWNER, , read_writes_v, true,
+                           set_result_type, )
 
 private:
     friend Owner;
@@ -333,8 +340,12 @@ public:
     using valdoran_property_kind = detail::write_only_kind;
     /// What `set` returns: what the setter returns.
     using set_result_type = detail::setter_result_t<Setter>;
+    /// What `=` returns: the same, or the property where the setter returns
+    /// nothing.
+    using assigned_type = detail::write_only_assigned_t<set_result_type, const EmbeddedWOProperty&>;
     EmbeddedWOProperty() = default;
-    VALDORAN_DETAIL_WRITER(EmbeddedWOProperty, VALDORAN_DETAIL_OWNER, , writes_v, false, const)
+    VALDORAN_DETAIL_WRITER(EmbeddedWOProperty, VALDORAN_DETAIL_OWNER, , writes_v, false,
+                           assigned_type, const)
 
 private:
     friend Owner;
@@ -365,7 +376,8 @@ public:
     EmbeddedRWProperty() = default;
     VALDORAN_DETAIL_READER(EmbeddedRWProperty, VALDORAN_DETAIL_OWNER, )
     VALDORAN_DETAIL_READ_MEMBERS(EmbeddedRWProperty, const)
-    VALDORAN_DETAIL_WRITER(EmbeddedRWProperty, VALDORAN_DETAIL_OWNER, , read_writes_v, true, const)
+    VALDORAN_DETAIL_WRITER(EmbeddedRWProperty, VALDORAN_DETAIL_OWNER, , read_writes_v, true,
+                           set_result_type, const)
     VALDORAN_DETAIL_ASSIGN_FROM_ITS_TYPE(EmbeddedRWProperty, VALDORAN_DETAIL_OWNER)
 
 private:

@@ -195,12 +195,15 @@ public:
 // goes as it came (an rvalue is moved into a setter that takes `T` by value
 // or by `T&&`). `writes` says which values are taken. `set` returns what the
 // setter returned, as the kind's `set_result_type`; so does `=`, but on a
-// kind that cannot be read (`readable` is false) over a setter that returns
-// nothing, where `=` hands back the property. `qualifiers` are `const` for a
+// kind that cannot be read (`readable` is `false`, not `true`) over a setter that returns
+// nothing, where `=` hands back the property: `Assigned`, the kind's
+// `set_result_type` or a member type of the write-only kinds (a type named
+// here would name the property type in the debug information of every `=`).
+// `qualifiers` are `const` for a
 // kind over a const setter, which owners of either constness write through,
 // as the hand-written call would: a kind of its own, as a member that no
 // other property type has.
-#define VALDORAN_DETAIL_WRITER(Self, owner, check, writes, readable, qualifiers)                                      \
+#define VALDORAN_DETAIL_WRITER(Self, owner, check, writes, readable, Assigned, qualifiers)                            \
     /** Calls the setter on the owner with `value`, which goes as it came: an rvalue is */                            \
     /** moved into a setter that takes `T` by value or by `T&&`; returns what it returned. */                         \
     template <typename V = ::valdoran::detail::remove_cvref_t<T>,                                                     \
@@ -221,19 +224,28 @@ public:
             Self, T,                                                                                                  \
             V>>> /* NOLINTNEXTLINE(misc-unconventional-assign-operator,cppcoreguidelines-c-copy-assignment-signature) \
                   */                                                                                                  \
-    VALDORAN_INLINE ::valdoran::detail::assigned_t<set_result_type, qualifiers Self&, readable>                       \
-    operator=(V&& value) qualifiers {                                                                                 \
+    VALDORAN_INLINE Assigned operator=(V&& value) qualifiers {                                                        \
         check;                                                                                                        \
-        if constexpr (!(readable) && std::is_void_v<set_result_type>) {                                               \
-            VALDORAN_DETAIL_CALL_WITH(                                                                                \
-                owner, Setter,                                                                                        \
-                static_cast<::valdoran::detail::passed_t<Setter, T, V>>(static_cast<V&&>(value)));                    \
-            return *this;                                                                                             \
-        } else {                                                                                                      \
-            return VALDORAN_DETAIL_CALL_WITH(                                                                         \
-                owner, Setter,                                                                                        \
-                static_cast<::valdoran::detail::passed_t<Setter, T, V>>(static_cast<V&&>(value)));                    \
-        }                                                                                                             \
+        VALDORAN_DETAIL_ASSIGN_##readable(owner)                                                                      \
+    }
+
+// The body of `=` after its check: on a kind that reads, what the setter
+// returned; on one that does not, the same, or over a setter that returns
+// nothing, the property.
+#define VALDORAN_DETAIL_ASSIGN_true(owner) \
+    return VALDORAN_DETAIL_CALL_WITH(      \
+        owner, Setter,                     \
+        static_cast<::valdoran::detail::passed_t<Setter, T, V>>(static_cast<V&&>(value)));
+#define VALDORAN_DETAIL_ASSIGN_false(owner)                                                    \
+    if constexpr (std::is_void_v<set_result_type>) {                                           \
+        VALDORAN_DETAIL_CALL_WITH(                                                             \
+            owner, Setter,                                                                     \
+            static_cast<::valdoran::detail::passed_t<Setter, T, V>>(static_cast<V&&>(value))); \
+        return *this;                                                                          \
+    } else {                                                                                   \
+        return VALDORAN_DETAIL_CALL_WITH(                                                      \
+            owner, Setter,                                                                     \
+            static_cast<::valdoran::detail::passed_t<Setter, T, V>>(static_cast<V&&>(value))); \
     }
 
 // For a read-write kind over a const setter: `a.P = b.P` between two

@@ -20,6 +20,7 @@ namespace valdoran::detail {
 template <typename Accessor>
 struct accessor_shape {
     static constexpr int arguments = -1;  // not a member function
+    using result = void;
 };
 
 // NOLINTBEGIN(cppcoreguidelines-macro-usage,bugprone-macro-parentheses): one shape per
@@ -68,18 +69,10 @@ using getter_result_t = typename shape_t<Getter>::result;
 template <auto Setter>
 using setter_argument_t = typename shape_t<Setter>::argument;
 
-/// What a setter returns; nothing for one the kind refuses, whose shape
-/// the refusal has named.
-template <auto Setter, bool = accessor_shape<decltype(Setter)>::arguments == 1>
-struct setter_result {
-    using type = typename shape_t<Setter>::result;
-};
+/// What a setter returns; nothing for what is no accessor the kind takes,
+/// which its refusal names.
 template <auto Setter>
-struct setter_result<Setter, false> {
-    using type = void;
-};
-template <auto Setter>
-using setter_result_t = typename setter_result<Setter>::type;
+using setter_result_t = typename shape_t<Setter>::result;
 
 // The value type of a property over a getter of type `Getter`: what it
 // returns, without const or reference, also for a getter that takes
@@ -415,12 +408,23 @@ struct set_result<T, Result, false, true> {
 template <typename T, auto Setter>
 using set_result_t = typename set_result<T, typename shape_t<Setter>::result>::type;
 
-/// What `=` gives on a kind whose `set` returns `Result`: the same, as a
-/// compiler-supported property's `=` gives what the setter returned; on one
-/// that cannot be read (not `Readable`) over a setter that returns nothing,
-/// the property itself, `Self`.
-template <typename Result, typename Self, bool Readable>
-using assigned_t = std::conditional_t<!Readable && std::is_void_v<Result>, Self, Result>;
+/// What `=` gives on a write-only kind `Self` whose `set` returns `Result`:
+/// the same, as a compiler-supported property's `=` gives what the setter
+/// returned, or, over a setter that returns nothing, the property itself.
+/// An alias in a class of `Result` alone, which a property type adds nothing
+/// to.
+template <typename Result>
+struct write_only_assigned {
+    template <typename Self>
+    using type = Result;
+};
+template <>
+struct write_only_assigned<void> {
+    template <typename Self>
+    using type = Self;
+};
+template <typename Result, typename Self>
+using write_only_assigned_t = typename write_only_assigned<Result>::template type<Self>;
 
 // Whether `V` may be written to a property of value type `T` that is not
 // `Self`: any value that converts to `T`, and any other property that reads

@@ -634,8 +634,9 @@ public:
     /// write-only element over a setter that returns nothing, the element.
     template <typename V = plain, typename = typename element_write<T, V>::type>
     // NOLINTNEXTLINE(misc-unconventional-assign-operator,cppcoreguidelines-c-copy-assignment-signature)
-    VALDORAN_INLINE auto operator=(V&& value)
-        const&& -> assigned_t<set_result_type, const indexed_element&&, traits::kind::readable> {
+    VALDORAN_INLINE auto operator=(V&& value) const&& -> std::conditional_t<
+        traits::kind::readable, set_result_type,
+        write_only_assigned_t<set_result_type, const indexed_element&&>> {
         if constexpr (traits::kind::readable || !std::is_void_v<set_result_type>) {
             VALDORAN_DETAIL_ELEMENT_WRITE(V, value, return static_cast<set_result_type>)
         } else {
