@@ -37,10 +37,10 @@ inline void log(const char* owner, const char* what, const std::string& indices 
 
 // The indices of an accessor call, as logged.
 inline std::string at() { return ""; }
-inline std::string at(int index) { return " " + std::to_string(index); }
-inline std::string at(int row, int column) {
-    return " " + std::to_string(row) + " " + std::to_string(column);
-}
+// Appended rather than prepended: g++ 12 at -O2 misreads `" " + std::string`
+// as an overlapping copy (-Wrestrict).
+inline std::string at(int index) { return std::string(" ").append(std::to_string(index)); }
+inline std::string at(int row, int column) { return at(row).append(at(column)); }
 
 /// The shapes of a property's access: a plain property (`first.Item`), an
 /// element of one index (`first.Item[1]`, the second owner's `[2]`) and of
