@@ -47,7 +47,7 @@
 
 namespace valdoran {
 
-// NOLINTBEGIN(cppcoreguidelines-macro-usage,bugprone-macro-parentheses,cppcoreguidelines-special-member-functions,hicpp-special-member-functions):
+// NOLINTBEGIN(cppcoreguidelines-macro-usage,bugprone-macro-parentheses,cppcoreguidelines-special-member-functions,hicpp-special-member-functions,misc-unconventional-assign-operator,cppcoreguidelines-c-copy-assignment-signature):
 // the members each kind shares with its specializations are written once;
 // the destructor is left implicit and trivial, as declaring it would only add
 // an entry to the debug information of every property type.
@@ -70,10 +70,10 @@ namespace valdoran {
         my_object = owner;                                                              \
     }
 // A read-only property takes no write: refused at compile time.
-#define VALDORAN_DETAIL_READ_ONLY_REFUSAL(Kind)                                       \
-    template <typename U, typename = std::enable_if_t<!detail::is_self_v<Kind, U>>>   \
-    void operator=(U&& /*value*/) { /* NOLINT(misc-unconventional-assign-operator) */ \
-        static_assert(detail::always_false_v<U>, VALDORAN_DETAIL_READ_ONLY);          \
+#define VALDORAN_DETAIL_READ_ONLY_REFUSAL(Kind)                                     \
+    template <typename U, typename = std::enable_if_t<!detail::is_self_v<Kind, U>>> \
+    void operator=(U&& /*value*/) {                                                 \
+        static_assert(detail::always_false_v<U>, VALDORAN_DETAIL_READ_ONLY);        \
     }
 // Only the owner copies and assigns its properties, as part of copying and
 // assigning itself; a copy is bound to the owner's copy (detail/rebinding.hpp).
@@ -207,7 +207,7 @@ private:
     RWProperty& operator=(const RWProperty& /*other*/) noexcept { return *this; }  // Write `a.P = b.P.get();`: this source is const or about to be moved from.
     // clang-format on
 
-    Owner* my_object;
+    Owner* my_object = nullptr;
 };
 
 /// \cond
@@ -237,6 +237,7 @@ private:
     // clang-format off
     ROProperty(const ROProperty& other) noexcept VALDORAN_DETAIL_POINTER_COPY  // Not a value: write `T x = owner.Prop;` or `.get()`.
     // cppcheck-suppress operatorEqVarError
+    // NOLINTNEXTLINE(bugprone-unhandled-self-assignment,cert-oop54-cpp): nothing is assigned.
     ROProperty& operator=(const ROProperty& /*other*/) noexcept { return *this; }  // Read-only: it takes no write.
     // clang-format on
     Owner* my_object = nullptr;
@@ -266,6 +267,7 @@ private:
     // clang-format off
     ROProperty(const ROProperty& other) noexcept VALDORAN_DETAIL_POINTER_COPY  // Not a value: write `T x = owner.Prop;` or `.get()`.
     // cppcheck-suppress operatorEqVarError
+    // NOLINTNEXTLINE(bugprone-unhandled-self-assignment,cert-oop54-cpp): nothing is assigned.
     ROProperty& operator=(const ROProperty& /*other*/) noexcept { return *this; }  // Read-only: it takes no write.
     // clang-format on
     Owner* my_object = nullptr;
@@ -299,9 +301,10 @@ private:
     // clang-format off
     RWProperty(const RWProperty& other) noexcept VALDORAN_DETAIL_POINTER_COPY  // Not a value: write `T x = owner.Prop;` or `.get()`.
     // cppcheck-suppress operatorEqVarError
+    // NOLINTNEXTLINE(bugprone-unhandled-self-assignment,cert-oop54-cpp): nothing is assigned.
     RWProperty& operator=(const RWProperty& /*other*/) noexcept { return *this; }  // Write `a.P = b.P.get();`: this source is const or about to be moved from.
     // clang-format on
-    Owner* my_object;
+    Owner* my_object = nullptr;
 };
 
 template <typename T, typename Owner, VALDORAN_DETAIL_GETTER_PATTERN(&), auto Setter>
@@ -332,9 +335,10 @@ private:
     // clang-format off
     RWProperty(const RWProperty& other) noexcept VALDORAN_DETAIL_POINTER_COPY  // Not a value: write `T x = owner.Prop;` or `.get()`.
     // cppcheck-suppress operatorEqVarError
+    // NOLINTNEXTLINE(bugprone-unhandled-self-assignment,cert-oop54-cpp): nothing is assigned.
     RWProperty& operator=(const RWProperty& /*other*/) noexcept { return *this; }  // Write `a.P = b.P.get();`: this source is const or about to be moved from.
     // clang-format on
-    Owner* my_object;
+    Owner* my_object = nullptr;
 };
 
 // Over a setter qualified `const`, which owners of either constness write
@@ -364,6 +368,7 @@ private:
     // clang-format off
     WOProperty(const WOProperty& other) noexcept VALDORAN_DETAIL_POINTER_COPY  // Write-only: there is no value to copy.
     // cppcheck-suppress operatorEqVarError
+    // NOLINTNEXTLINE(bugprone-unhandled-self-assignment,cert-oop54-cpp): nothing is assigned.
     WOProperty& operator=(const WOProperty& /*other*/) noexcept { return *this; }  // Write-only: `other` cannot be read.
     // clang-format on
     Owner* my_object = nullptr;
@@ -398,16 +403,17 @@ private:
     // clang-format off
     RWProperty(const RWProperty& other) noexcept VALDORAN_DETAIL_POINTER_COPY  // Not a value: write `T x = owner.Prop;` or `.get()`.
     // cppcheck-suppress operatorEqVarError
+    // NOLINTNEXTLINE(bugprone-unhandled-self-assignment,cert-oop54-cpp): nothing is assigned.
     RWProperty& operator=(const RWProperty& /*other*/) noexcept { return *this; }  // Write `a.P = b.P.get();`: this source is const or about to be moved from.
     // clang-format on
-    Owner* my_object;
+    Owner* my_object = nullptr;
 };
 /// \endcond
 
 #undef VALDORAN_DETAIL_POINTER_COPY
 #undef VALDORAN_DETAIL_READ_ONLY_REFUSAL
 #undef VALDORAN_DETAIL_UNBOUND_LIFE
-// NOLINTEND(cppcoreguidelines-macro-usage,bugprone-macro-parentheses,cppcoreguidelines-special-member-functions,hicpp-special-member-functions)
+// NOLINTEND(cppcoreguidelines-macro-usage,bugprone-macro-parentheses,cppcoreguidelines-special-member-functions,hicpp-special-member-functions,misc-unconventional-assign-operator,cppcoreguidelines-c-copy-assignment-signature)
 
 }  // namespace valdoran
 

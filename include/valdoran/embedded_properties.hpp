@@ -71,7 +71,7 @@ inline constexpr std::size_t offset_v = Place::offset();
                              detail::offset_v<Place>)
 // NOLINTEND(cppcoreguidelines-macro-usage,cppcoreguidelines-pro-type-reinterpret-cast,cppcoreguidelines-pro-type-const-cast,cppcoreguidelines-pro-bounds-pointer-arithmetic)
 
-// NOLINTBEGIN(cppcoreguidelines-macro-usage,bugprone-macro-parentheses,cppcoreguidelines-special-member-functions,hicpp-special-member-functions):
+// NOLINTBEGIN(cppcoreguidelines-macro-usage,bugprone-macro-parentheses,cppcoreguidelines-special-member-functions,hicpp-special-member-functions,misc-unconventional-assign-operator,cppcoreguidelines-c-copy-assignment-signature):
 // the members each kind shares with its specializations are written once;
 // the destructor is left implicit and trivial, as declaring it would only add
 // an entry to the debug information of every property type.
@@ -80,7 +80,7 @@ inline constexpr std::size_t offset_v = Place::offset();
 // A read-only property takes no write: refused at compile time.
 #define VALDORAN_DETAIL_EMBEDDED_READ_ONLY_REFUSAL                                                \
     template <typename U, typename = std::enable_if_t<!detail::is_self_v<EmbeddedROProperty, U>>> \
-    void operator=(U&& /*value*/) { /* NOLINT(misc-unconventional-assign-operator) */             \
+    void operator=(U&& /*value*/) {                                                               \
         static_assert(detail::always_false_v<U>, VALDORAN_DETAIL_READ_ONLY);                      \
     }
 // The getter a const owner of a kind over a getter that is not const calls.
@@ -391,7 +391,7 @@ private:
 
 #undef VALDORAN_DETAIL_EMBEDDED_CONST_GETTER
 #undef VALDORAN_DETAIL_EMBEDDED_READ_ONLY_REFUSAL
-// NOLINTEND(cppcoreguidelines-macro-usage,bugprone-macro-parentheses,cppcoreguidelines-special-member-functions,hicpp-special-member-functions)
+// NOLINTEND(cppcoreguidelines-macro-usage,bugprone-macro-parentheses,cppcoreguidelines-special-member-functions,hicpp-special-member-functions,misc-unconventional-assign-operator,cppcoreguidelines-c-copy-assignment-signature)
 
 #undef VALDORAN_DETAIL_OWNER
 

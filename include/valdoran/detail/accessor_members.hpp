@@ -51,7 +51,7 @@ using checked_read_t =
 
 }  // namespace valdoran::detail
 
-// NOLINTBEGIN(cppcoreguidelines-macro-usage,bugprone-macro-parentheses)
+// NOLINTBEGIN(cppcoreguidelines-macro-usage,bugprone-macro-parentheses,misc-unconventional-assign-operator,cppcoreguidelines-c-copy-assignment-signature)
 
 // What a read over `Getter` gives (`read_result`), as a conversion function
 // names it: g++ names the function after the type as its declaration spells
@@ -203,30 +203,26 @@ public:
 // kind over a const setter, which owners of either constness write through,
 // as the hand-written call would: a kind of its own, as a member that no
 // other property type has.
-#define VALDORAN_DETAIL_WRITER(Self, owner, check, writes, readable, Assigned, qualifiers)                            \
-    /** Calls the setter on the owner with `value`, which goes as it came: an rvalue is */                            \
-    /** moved into a setter that takes `T` by value or by `T&&`; returns what it returned. */                         \
-    template <typename V = ::valdoran::detail::remove_cvref_t<T>,                                                     \
-              typename = std::enable_if_t<::valdoran::detail::writes<Self, T, V>>>                                    \
-    VALDORAN_INLINE set_result_type set(V&& value) qualifiers {                                                       \
-        check;                                                                                                        \
-        return VALDORAN_DETAIL_CALL_WITH(                                                                             \
-            owner, Setter,                                                                                            \
-            static_cast<::valdoran::detail::passed_t<Setter, T, V>>(static_cast<V&&>(value)));                        \
-    }                                                                                                                 \
-                                                                                                                      \
-    /** Writes the property: the same as `set(value)`. Its value is what the setter */                                \
-    /** returned, as for a compiler-supported property, or the property where the setter */                           \
-    /** returns nothing and nothing can read the property. */                                                         \
-    template <                                                                                                        \
-        typename V = ::valdoran::detail::remove_cvref_t<T>,                                                           \
-        typename = std::enable_if_t<::valdoran::detail::writes<                                                       \
-            Self, T,                                                                                                  \
-            V>>> /* NOLINTNEXTLINE(misc-unconventional-assign-operator,cppcoreguidelines-c-copy-assignment-signature) \
-                  */                                                                                                  \
-    VALDORAN_INLINE Assigned operator=(V&& value) qualifiers {                                                        \
-        check;                                                                                                        \
-        VALDORAN_DETAIL_ASSIGN_##readable(owner)                                                                      \
+#define VALDORAN_DETAIL_WRITER(Self, owner, check, writes, readable, Assigned, qualifiers)     \
+    /** Calls the setter on the owner with `value`, which goes as it came: an rvalue is */     \
+    /** moved into a setter that takes `T` by value or by `T&&`; returns what it returned. */  \
+    template <typename V = ::valdoran::detail::remove_cvref_t<T>,                              \
+              typename = std::enable_if_t<::valdoran::detail::writes<Self, T, V>>>             \
+    VALDORAN_INLINE set_result_type set(V&& value) qualifiers {                                \
+        check;                                                                                 \
+        return VALDORAN_DETAIL_CALL_WITH(                                                      \
+            owner, Setter,                                                                     \
+            static_cast<::valdoran::detail::passed_t<Setter, T, V>>(static_cast<V&&>(value))); \
+    }                                                                                          \
+                                                                                               \
+    /** Writes the property: the same as `set(value)`. Its value is what the setter */         \
+    /** returned, as for a compiler-supported property, or the property where the setter */    \
+    /** returns nothing and nothing can read the property. */                                  \
+    template <typename V = ::valdoran::detail::remove_cvref_t<T>,                              \
+              typename = std::enable_if_t<::valdoran::detail::writes<Self, T, V>>>             \
+    VALDORAN_INLINE Assigned operator=(V&& value) qualifiers {                                 \
+        check;                                                                                 \
+        VALDORAN_DETAIL_ASSIGN_##readable(owner)                                               \
     }
 
 // The body of `=` after its check: on a kind that reads, what the setter
@@ -277,6 +273,6 @@ public:
         SetterResult (SetterClass::*Setter)(SetterArgument)                                   \
             setter_qualifiers noexcept(SetterNoThrow)
 
-// NOLINTEND(cppcoreguidelines-macro-usage,bugprone-macro-parentheses)
+// NOLINTEND(cppcoreguidelines-macro-usage,bugprone-macro-parentheses,misc-unconventional-assign-operator,cppcoreguidelines-c-copy-assignment-signature)
 
 #endif  // VALDORAN_DETAIL_ACCESSOR_MEMBERS_HPP

@@ -285,13 +285,13 @@ struct read_result {
     // Declared only: `decltype(read_result::value)` names the type as `T`
     // itself, which g++ describes as such in the debug information, where
     // it names a conversion function after its type as declared.
-    static T value;
+    static T value;  // NOLINT(cppcoreguidelines-avoid-non-const-global-variables)
 };
 
 template <typename T, typename Getter, typename Result>
 struct read_result<T, Getter, Result, true> {
     using type = Result;
-    static Result value;
+    static Result value;  // NOLINT(cppcoreguidelines-avoid-non-const-global-variables)
 };
 
 /// How a readable accessor kind reads: through `Getter` on a non-const
@@ -357,11 +357,11 @@ VALDORAN_DETAIL_PICK(pick_mutable, &)
 // NOLINTEND(cppcoreguidelines-macro-usage,bugprone-macro-parentheses)
 
 template <typename Member>
-constexpr Member pick_const(Member member, long) noexcept {
+constexpr Member pick_const(Member member, long /*fallback*/) noexcept {
     return member;
 }
 template <typename Member>
-constexpr Member pick_mutable(Member member, long) noexcept {
+constexpr Member pick_mutable(Member member, long /*fallback*/) noexcept {
     return member;
 }
 
