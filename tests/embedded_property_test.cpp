@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -144,6 +145,7 @@ class Spaced {
     [[nodiscard]] int get_first() const { return my_first; }
     [[nodiscard]] int get_second() const { return my_second; }
     void set_second(int value) { my_second = value; }
+    void note(int value) const { my_noted = value; }
 
 public:
     int my_first = 1;
@@ -156,6 +158,9 @@ public:
         Second;
     VALDORAN_PLACE(Spaced, Reset);
     valdoran::EmbeddedWOProperty<int, Spaced, &Spaced::set_second, valdoran_place_Reset> Reset;
+    mutable int my_noted = 0;
+    VALDORAN_PLACE(Spaced, Noted);
+    valdoran::EmbeddedWOProperty<int, Spaced, &Spaced::note, valdoran_place_Noted> Noted;
 };
 
 TEST(EmbeddedProperty, PropertiesThatTakeAByteFindTheirOwnerFromTheirOffset) {
@@ -168,6 +173,9 @@ TEST(EmbeddedProperty, PropertiesThatTakeAByteFindTheirOwnerFromTheirOffset) {
     EXPECT_EQ(spaced.my_second, 20);
     spaced.Reset = 30;
     EXPECT_EQ(spaced.Second.get(), 30);
+    // Over a const setter, a kind of its own.
+    std::as_const(spaced).Noted = 40;
+    EXPECT_EQ(spaced.my_noted, 40);
 }
 
 // Each way of reading an embedded property finds its owner on a path of its
