@@ -154,7 +154,9 @@ inline valdoran::access_status read_text_by_hand(const Settings& s, std::string_
 inline valdoran::access_status write_by_hand(Settings& s, std::string_view name, long value) {
     using valdoran::access_status;
     const bool is_int = value >= INT_MIN && value <= INT_MAX;
-    const bool is_double = value >= -(1L << 53) && value <= (1L << 53);
+    // A double holds the long exactly where the long comes back from it.
+    const double as_double = static_cast<double>(value);
+    const bool is_double = as_double < 0x1p63 && static_cast<long>(as_double) == value;
     const bool is_bool = value == 0 || value == 1;
     if (name == "Port")
         return is_int ? (s.Port = static_cast<int>(value), access_status::ok)
