@@ -48,12 +48,8 @@
                   "VALDORAN_DESCRIBE: every name must be a property of the class");                \
     friend struct ::valdoran::detail::description;                                                 \
     static constexpr auto valdoran_property_names() noexcept {                                     \
-        constexpr auto valdoran_names =                                                            \
-            ::valdoran::detail::split_names<::valdoran::detail::count_names(#__VA_ARGS__)>(        \
-                #__VA_ARGS__);                                                                     \
-        static_assert(::valdoran::detail::names_differ(valdoran_names),                            \
-                      "VALDORAN_DESCRIBE: a property is named twice");                             \
-        return valdoran_names;                                                                     \
+        return ::valdoran::detail::split_names<::valdoran::detail::count_names(#__VA_ARGS__)>(     \
+            #__VA_ARGS__);                                                                         \
     }                                                                                              \
     auto valdoran_properties() noexcept {                                                          \
         static_assert(::std::is_same_v<decltype(this), Owner*>,                                    \

@@ -26,34 +26,36 @@ namespace valdoran::detail {
 
 // The names of a description, cut out of the stringized list of its
 // arguments, in which the preprocessor has made every run of white space
-// one space and left none at either end: an empty list names nothing.
-constexpr std::size_t count_names(std::string_view list) noexcept {
-    std::size_t count = list.empty() ? 0 : 1;
-    for (const char c : list) {
-        count += c == ',' ? 1 : 0;
+// one space and left none at either end: an empty list names nothing. The
+// list is read as the built-in array it is, which the compilers evaluate
+// far faster than the calls of a `std::string_view`.
+template <std::size_t Size>
+constexpr std::size_t count_names(const char (&list)[Size]) noexcept {
+    std::size_t count = Size > 1 ? 1 : 0;
+    for (std::size_t at = 0; at + 1 < Size; ++at) {
+        count += list[at] == ',' ? 1 : 0;
     }
     return count;
 }
 
-template <std::size_t Count>
-constexpr std::array<std::string_view, Count> split_names(std::string_view list) noexcept {
+template <std::size_t Count, std::size_t Size>
+constexpr std::array<std::string_view, Count> split_names(const char (&list)[Size]) noexcept {
     std::array<std::string_view, Count> names{};
-    std::size_t next = 0;
-    for (std::string_view& name : names) {
-        std::size_t begin = next;
-        while (begin < list.size() && list[begin] == ' ') {
-            ++begin;
+    constexpr std::size_t length = Size - 1;
+    std::size_t at = 0;
+    for (std::size_t index = 0; index < Count; ++index) {
+        while (at < length && list[at] == ' ') {
+            ++at;
         }
-        std::size_t end = begin;
-        while (end < list.size() && list[end] != ',' && list[end] != ' ') {
-            ++end;
+        const std::size_t begin = at;
+        while (at < length && list[at] != ',' && list[at] != ' ') {
+            ++at;
         }
-        name = list.substr(begin, end - begin);
-        next = end;
-        while (next < list.size() && list[next] != ',') {
-            ++next;
+        names[index] = std::string_view(list + begin, at - begin);
+        while (at < length && list[at] != ',') {
+            ++at;
         }
-        ++next;  // past the comma
+        ++at;  // past the comma
     }
     return names;
 }
@@ -202,11 +204,40 @@ constexpr name_table<Count> build_name_table(
     return place_names(names, keys, pick_seed(keys));
 }
 
-// Whether every name is another: names that share a key meet in the table,
-// which one seed builds in time linear in their number.
+// Whether every name is another, checked where the description is written:
+// names that share a hash meet in a table of twice their number, which a
+// step per name fills. Built-in arrays and characters, as above, rather
+// than the lookup's table, whose calls would cost each description that is
+// never reached by name.
 template <std::size_t Count>
 constexpr bool names_differ(const std::array<std::string_view, Count>& names) noexcept {
-    return place_names(names, keys_of(names), table_seed(0)).distinct;
+    constexpr std::size_t size = [] {
+        std::size_t slots = 1;
+        while (slots < 2 * Count) {
+            slots *= 2;
+        }
+        return slots;
+    }();
+    std::size_t slots[size] = {};  // a name's index + 1; 0 where empty
+    key_type hashes[Count + 1] = {};
+    for (std::size_t index = 0; index < Count; ++index) {
+        const char* const text = names[index].data();
+        const std::size_t length = names[index].size();
+        key_type hash = length;
+        for (std::size_t at = 0; at < length; ++at) {
+            hash = (hash ^ static_cast<unsigned char>(text[at])) * 0x100000001B3U;
+        }
+        hashes[index] = hash;
+        auto slot = static_cast<std::size_t>(hash % size);
+        for (; slots[slot] != 0; slot = (slot + 1) % size) {
+            const std::size_t other = slots[slot] - 1;
+            if (hashes[other] == hash && names[other] == names[index]) {
+                return false;
+            }
+        }
+        slots[slot] = index + 1;
+    }
+    return true;
 }
 
 // The check of a description's entries, asked for by type only where the
@@ -262,9 +293,13 @@ struct description {
     }
 
     template <typename Owner>
+    // Cut out, and checked, only where a unit reaches the description: a
+    // unit that only declares the owner pays for neither.
     static constexpr auto names_of() {
         if constexpr (described<Owner>(0)) {
-            return Owner::valdoran_property_names();
+            constexpr auto cut = Owner::valdoran_property_names();
+            static_assert(names_differ(cut), "VALDORAN_DESCRIBE: a property is named twice");
+            return cut;
         } else {
             return std::array<std::string_view, 0>{};
         }
@@ -345,7 +380,8 @@ struct description {
     // returns; `none` where there is none. The name's slot is found by its
     // key, and only the name there is compared with it.
     template <typename Result, typename Owner, typename Action>
-    static constexpr Result at(Owner& owner, std::string_view name, Result none, Action&& action) {
+    VALDORAN_INLINE static constexpr Result at(Owner& owner, std::string_view name, Result none,
+                                               Action&& action) {
         using Plain = std::remove_const_t<Owner>;
         using Names = names_constant<Plain>;
         constexpr std::size_t count = names<Plain>.size();
