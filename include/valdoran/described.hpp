@@ -193,6 +193,8 @@ constexpr F past_largest() noexcept {
 
 // Whether the arithmetic `T` holds `value` exactly: the same number, not
 // narrowed, rounded or wrapped around. A floating NaN is held as a NaN.
+// NOLINTBEGIN(readability-function-cognitive-complexity,bugprone-branch-clone): a branch per
+// pair of arithmetic kinds, some of which hold every value alike.
 template <typename T, typename V>
 constexpr bool holds_exactly(V value) noexcept {
     using to = std::numeric_limits<T>;
@@ -233,6 +235,7 @@ constexpr bool holds_exactly(V value) noexcept {
                static_cast<V>(static_cast<T>(value)) == value;
     }
 }
+// NOLINTEND(readability-function-cognitive-complexity,bugprone-branch-clone)
 
 }  // namespace detail
 

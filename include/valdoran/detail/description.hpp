@@ -24,6 +24,11 @@ namespace valdoran::detail {
 #define VALDORAN_DETAIL_CONST_OWNER_WRITE "valdoran: this owner is const, so it cannot be written"
 // NOLINTEND(cppcoreguidelines-macro-usage)
 
+// NOLINTBEGIN(cppcoreguidelines-avoid-c-arrays,modernize-avoid-c-arrays,cppcoreguidelines-pro-bounds-pointer-arithmetic):
+// the names are worked out at compile time over built-in arrays and
+// pointers, which the compilers evaluate far faster than std::array's and
+// std::string_view's calls.
+
 // The names of a description, cut out of the stringized list of its
 // arguments, in which the preprocessor has made every run of white space
 // one space and left none at either end: an empty list names nothing. The
@@ -123,7 +128,7 @@ struct name_table {
     std::size_t longest_probe = 0;
     bool distinct = true;
 
-    VALDORAN_INLINE constexpr std::size_t home(key_type key) const noexcept {
+    [[nodiscard]] VALDORAN_INLINE constexpr std::size_t home(key_type key) const noexcept {
         return static_cast<std::size_t>((key * seed) >> (key_bits - bits));
     }
 };
@@ -136,6 +141,7 @@ constexpr name_table<Count> place_names(const std::array<std::string_view, Count
     name_table<Count> table{};
     table.seed = seed;
     for (slot_type& slot : table.slots) {
+        // cppcheck-suppress useStlAlgorithm ; std::fill is constexpr only from C++20 on
         slot = static_cast<slot_type>(Count);
     }
     for (std::size_t i = 0; i < Count; ++i) {
@@ -204,7 +210,7 @@ constexpr name_table<Count> build_name_table(
     return place_names(names, keys, pick_seed(keys));
 }
 
-// Whether every name is another, checked where the description is written:
+// Whether every name is another, checked where a unit reaches the description:
 // names that share a hash meet in a table of twice their number, which a
 // step per name fills. Built-in arrays and characters, as above, rather
 // than the lookup's table, whose calls would cost each description that is
@@ -240,6 +246,8 @@ constexpr bool names_differ(const std::array<std::string_view, Count>& names) no
     return true;
 }
 
+// NOLINTEND(cppcoreguidelines-avoid-c-arrays,modernize-avoid-c-arrays,cppcoreguidelines-pro-bounds-pointer-arithmetic)
+
 // The check of a description's entries, asked for by type only where the
 // description is written: whether each is a property, and the index of
 // the first that is not (none where all are).
@@ -247,7 +255,7 @@ template <bool... Properties>
 struct entry_check {
     static constexpr bool value = (Properties && ...);
     static constexpr std::size_t first_bad = [] {
-        const bool properties[] = {Properties..., true};
+        const bool properties[] = {Properties..., true};  // NOLINT(*-avoid-c-arrays)
         std::size_t index = 0;
         while (index < sizeof...(Properties) && properties[index]) {
             ++index;
@@ -346,7 +354,7 @@ struct description {
 #endif
         bool found = false;
         (void)((index == Index &&
-                ((found = name == Names::value[Index]) && ((status = action(properties)), true),
+                ((found = (name == Names::value[Index])) && ((status = action(properties)), true),
                  true)) ||
                ...);
         return found;
@@ -360,6 +368,7 @@ struct description {
                                                        std::index_sequence<Index...> /*indices*/,
                                                        P&... properties) {
         return ((Index < First && name == Names::value[Index] &&
+                 // cppcheck-suppress knownConditionTrueFalse
                  ((status = action(properties)), true)) ||
                 ...);
     }
@@ -380,6 +389,7 @@ struct description {
     // returns; `none` where there is none. The name's slot is found by its
     // key, and only the name there is compared with it.
     template <typename Result, typename Owner, typename Action>
+    // NOLINTNEXTLINE(readability-function-cognitive-complexity): one branch per way to look.
     VALDORAN_INLINE static constexpr Result at(Owner& owner, std::string_view name, Result none,
                                                Action&& action) {
         using Plain = std::remove_const_t<Owner>;
