@@ -6,6 +6,7 @@
 // valdoran::read_text), and through the `if` chain over the names that a
 // program would write by hand, parsing and printing as the library does.
 
+#include <climits>
 #include <cstddef>
 #include <sstream>
 #include <string>
@@ -147,18 +148,35 @@ inline valdoran::access_status read_text_by_hand(const Settings& s, std::string_
     return valdoran::access_status::unknown_name;
 }
 
-/// A typed write by name, as `s.Name = value` converts a `long`: no stream,
-/// so that what finding the name costs shows.
+/// A typed write by name of a `long`, as the library takes it: no stream,
+/// so that what finding the name costs shows, and a number only where the
+/// setting's type holds it exactly.
 inline valdoran::access_status write_by_hand(Settings& s, std::string_view name, long value) {
     using valdoran::access_status;
-    if (name == "Port") return s.Port = static_cast<int>(value), access_status::ok;
+    const bool is_int = value >= INT_MIN && value <= INT_MAX;
+    // A double holds the long exactly where the long comes back from it.
+    const double as_double = static_cast<double>(value);
+    const bool is_double = as_double < 0x1p63 && static_cast<long>(as_double) == value;
+    const bool is_bool = value == 0 || value == 1;
+    if (name == "Port")
+        return is_int ? (s.Port = static_cast<int>(value), access_status::ok)
+                      : access_status::bad_value;
     if (name == "Host") return access_status::bad_value;
-    if (name == "Timeout") return s.Timeout = static_cast<double>(value), access_status::ok;
-    if (name == "Retries") return s.Retries = static_cast<int>(value), access_status::ok;
-    if (name == "Verbose") return s.Verbose = static_cast<bool>(value), access_status::ok;
+    if (name == "Timeout")
+        return is_double ? (s.Timeout = static_cast<double>(value), access_status::ok)
+                         : access_status::bad_value;
+    if (name == "Retries")
+        return is_int ? (s.Retries = static_cast<int>(value), access_status::ok)
+                      : access_status::bad_value;
+    if (name == "Verbose")
+        return is_bool ? (s.Verbose = value != 0, access_status::ok) : access_status::bad_value;
     if (name == "User") return access_status::bad_value;
-    if (name == "Ratio") return s.Ratio = static_cast<double>(value), access_status::ok;
-    if (name == "Workers") return s.Workers = static_cast<int>(value), access_status::ok;
+    if (name == "Ratio")
+        return is_double ? (s.Ratio = static_cast<double>(value), access_status::ok)
+                         : access_status::bad_value;
+    if (name == "Workers")
+        return is_int ? (s.Workers = static_cast<int>(value), access_status::ok)
+                      : access_status::bad_value;
     if (name == "Mode") return access_status::bad_value;
     if (name == "Limit") return s.Limit = value, access_status::ok;
     return access_status::unknown_name;

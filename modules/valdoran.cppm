@@ -95,7 +95,7 @@ using valdoran::write_text;
 
 // What the macros name: they expand in the importer's own code.
 export namespace valdoran::detail {
-using valdoran::detail::are_properties;
+using valdoran::detail::check_entries;
 using valdoran::detail::constant;
 using valdoran::detail::count_names;
 using valdoran::detail::description;

@@ -28,6 +28,8 @@ public:
 
 #if defined(REFUSE_NOT_A_PROPERTY)
     VALDORAN_DESCRIBE(Dial, Level, raw);
+#elif defined(REFUSE_NOT_A_PROPERTY_AMONG_OTHERS)
+    VALDORAN_DESCRIBE(Dial, Level, Label, raw, Marks);
 #elif defined(REFUSE_NAMED_TWICE)
     VALDORAN_DESCRIBE(Dial, Level, Label, Level);
 #elif defined(REFUSE_ANOTHER_CLASS)
@@ -39,6 +41,17 @@ public:
 
 struct Undescribed {
     valdoran::Property<int> Level;
+};
+
+// A getter that is not const, which only a non-const owner reads through.
+class Counter {
+    int hits() { return ++my_hits; }
+    int my_hits = 0;
+
+public:
+    VALDORAN_RO(Counter, Hits, hits);
+    valdoran::Property<int> Total;
+    VALDORAN_DESCRIBE(Counter, Hits, Total);
 };
 
 [[maybe_unused]] void uses() {
@@ -53,6 +66,8 @@ struct Undescribed {
     std::string text;
     (void)valdoran::read_text(view, "Level", text);
     (void)valdoran::write_text(dial, "Level", "4");
+    Counter counter;
+    (void)valdoran::read(counter, "Total", level);
 #if defined(REFUSE_WRITE_A_CONST_OWNER)
     (void)valdoran::write(view, "Level", 3);
 #elif defined(REFUSE_READ_INTO_A_CONST)
@@ -63,6 +78,12 @@ struct Undescribed {
     valdoran::for_each_property(undescribed, [](auto, auto&) {});
 #elif defined(REFUSE_NAMES_OF_AN_UNDESCRIBED_CLASS)
     (void)valdoran::property_names<Undescribed>();
+#elif defined(REFUSE_READ_A_CONST_OWNER_OVER_A_GETTER_NOT_CONST)
+    const Counter& const_counter = counter;
+    (void)valdoran::read(const_counter, "Total", level);  // Hits cannot be read through it
+#elif defined(REFUSE_DISCARD_A_STATUS)
+#pragma GCC diagnostic error "-Wunused-result"
+    valdoran::write(dial, "Level", 3);  // the status says whether it wrote
 #elif defined(REFUSE_SHOW_A_VALUE_WITHOUT_OUTPUT)
     std::ostringstream out;
     out << valdoran::show(view);  // Marks is a vector, which has no <<

@@ -23,6 +23,8 @@
 #if VALDORAN_DETAIL_CXX17
 
 #include <cstddef>
+#include <limits>
+#include <stdexcept>
 #include <string_view>
 #include <type_traits>
 
@@ -50,15 +52,17 @@ template <typename P>
 inline constexpr bool is_writable_v =
     detail::is_writable_property_v<P> && !std::is_const_v<std::remove_reference_t<P>>;
 
-/// What finding a property by name and reading or writing it gave.
-enum class access_status {
+/// What finding a property by name and reading or writing it gave; a
+/// result not to be dropped, as the access may have done nothing.
+enum class [[nodiscard]] access_status{
     ok,            ///< Read or written.
     unknown_name,  ///< The owner describes no property of that name.
-    read_only,     ///< The property cannot be written (or the owner is const).
+    read_only,     ///< The property cannot be written.
     write_only,    ///< The property cannot be read.
     bad_value,     ///< The value does not convert to or from the property's value
-                   ///< type, the text does not parse as a whole, or the setter
-                   ///< refused it by throwing.
+                   ///< type (by name, a number only where it is held exactly),
+                   ///< the text does not parse as a whole, or the setter refused
+                   ///< it by throwing an exception of a bad value.
 };
 
 /// A short message for `status`, for reports such as
@@ -126,17 +130,20 @@ inline constexpr bool converts_by_name_v =
 /// Reads the property named `name` into `out`, converted to `Out` as
 /// `Out x = owner.Name;` would convert it: `ok`, or `unknown_name`,
 /// `write_only`, or `bad_value` where the value does not convert to `Out`
-/// (nor does a pointer to a `bool`).
-/// `out` is untouched unless the result is `ok`.
+/// (nor does a pointer to a `bool`). A non-const owner reads its
+/// properties as non-const, through getters that are not const too; a
+/// const one as const, and the read of a const owner with a property over
+/// a getter that is not const is refused at compile time, whatever the
+/// name. `out` is untouched unless the result is `ok`.
 template <typename Owner, typename Out>
-constexpr access_status read(const Owner& owner, std::string_view name, Out& out) {
+constexpr access_status read(Owner&& owner, std::string_view name, Out& out) {
     static_assert(is_described_v<Owner>, VALDORAN_DETAIL_NOT_DESCRIBED);
     static_assert(!std::is_const_v<Out>, "valdoran::read: the destination is const");
     if constexpr (std::is_const_v<Out>) {
         return access_status::bad_value;  // refused above
     } else {
         return detail::description::at(
-            owner, name, access_status::unknown_name, [&out](const auto& property) {
+            owner, name, access_status::unknown_name, [&out](auto& property) {
                 using P = decltype(property);
                 if constexpr (!is_readable_v<P>) {
                     return access_status::write_only;
@@ -153,14 +160,22 @@ constexpr access_status read(const Owner& owner, std::string_view name, Out& out
 
 namespace detail {
 
-// Writes through the setter; one that throws has refused the value, and the
-// status says so where exceptions exist.
+// Whether a setter's exception says that it refused the value: the
+// standard's exceptions of a bad argument or result, and what derives from
+// them. Any other (`std::bad_alloc`, a `throw 42`) is the program's own
+// failure, and goes on to the caller.
 template <typename P, typename V>
 access_status set_refusable(P& property, V&& value) {
 #if defined(__cpp_exceptions) || (defined(_MSC_VER) && defined(_CPPUNWIND))
     try {
         (void)property.set(static_cast<V&&>(value));
-    } catch (...) {
+    } catch (const std::invalid_argument&) {
+        return access_status::bad_value;
+    } catch (const std::domain_error&) {
+        return access_status::bad_value;
+    } catch (const std::out_of_range&) {
+        return access_status::bad_value;
+    } catch (const std::range_error&) {
         return access_status::bad_value;
     }
 #else
@@ -169,31 +184,100 @@ access_status set_refusable(P& property, V&& value) {
     return access_status::ok;
 }
 
+// 2 to the power of the digits of the integer type `I`, as a `F`: the
+// first value past the largest `I`, exact in every floating type.
+template <typename I, typename F>
+constexpr F past_largest() noexcept {
+    return static_cast<F>(std::numeric_limits<I>::max() / 2 + 1) * F{2};
+}
+
+// Whether the arithmetic `T` holds `value` exactly: the same number, not
+// narrowed, rounded or wrapped around. A floating NaN is held as a NaN.
+// NOLINTBEGIN(readability-function-cognitive-complexity,bugprone-branch-clone): a branch per
+// pair of arithmetic kinds, some of which hold every value alike.
+template <typename T, typename V>
+constexpr bool holds_exactly(V value) noexcept {
+    using to = std::numeric_limits<T>;
+    using from = std::numeric_limits<V>;
+    if constexpr (std::is_same_v<T, bool>) {
+        return value == V{0} || value == V{1};
+    } else if constexpr (std::is_same_v<V, bool> ||
+                         (std::is_integral_v<T> && std::is_integral_v<V> &&
+                          from::is_signed == to::is_signed && from::digits <= to::digits)) {
+        return true;
+    } else if constexpr (std::is_integral_v<T> && std::is_integral_v<V>) {
+        using wide =
+            std::conditional_t<from::is_signed && to::is_signed, long long, unsigned long long>;
+        if constexpr (from::is_signed && !to::is_signed) {
+            return value >= 0 && (from::digits <= to::digits ||
+                                  static_cast<wide>(value) <= static_cast<wide>(to::max()));
+        } else if constexpr (!from::is_signed) {
+            return from::digits <= to::digits ||
+                   static_cast<wide>(value) <= static_cast<wide>(to::max());
+        } else {
+            return static_cast<wide>(value) >= static_cast<wide>(to::min()) &&
+                   static_cast<wide>(value) <= static_cast<wide>(to::max());
+        }
+    } else if constexpr (std::is_integral_v<T>) {  // from a floating value
+        return value >= static_cast<V>(to::min()) && value < past_largest<T, V>() &&
+               static_cast<V>(static_cast<T>(value)) == value;
+    } else if constexpr (std::is_integral_v<V>) {  // to a floating type
+        const T held = static_cast<T>(value);
+        return held < past_largest<V, T>() && static_cast<V>(held) == value;
+    } else if constexpr (from::max_exponent <= to::max_exponent && from::digits <= to::digits) {
+        return true;
+    } else {
+        // NOLINTNEXTLINE(misc-redundant-expression): true for a NaN alone.
+        if (value != value || value == from::infinity() || value == -from::infinity()) {
+            return true;
+        }
+        return value >= static_cast<V>(to::lowest()) && value <= static_cast<V>(to::max()) &&
+               static_cast<V>(static_cast<T>(value)) == value;
+    }
+}
+// NOLINTEND(readability-function-cognitive-complexity,bugprone-branch-clone)
+
 }  // namespace detail
 
-/// Writes `value` to the property named `name` through its setter, converted
-/// to its value type as `owner.Name = value;` would convert it: `ok`, or
-/// `unknown_name`, `read_only`, or `bad_value` where the value does not
-/// convert (nor does a pointer, such as a string literal, to a `bool`) or
-/// the setter refused it by throwing. Only an `ok` write calls the setter.
+/// Writes `value` to the property named `name` through its setter: `ok`,
+/// or `unknown_name`, `read_only`, or `bad_value`. The value converts to
+/// the property's value type as `owner.Name = value;` would, but a number
+/// only where that type holds it exactly (`5000000000LL` or `3.7` is no
+/// `int`, `-1` no `unsigned`, `2` no `bool`, and an integer that a `double`
+/// rounds no `double`), and a pointer, such as a string literal, is no
+/// `bool`. A setter that throws `std::invalid_argument`,
+/// `std::domain_error`, `std::out_of_range` or `std::range_error` (or what
+/// derives from them) has refused the value: `bad_value`, the owner as that
+/// setter left it. Any other exception propagates. On every other status
+/// but `ok`, no setter is called.
 template <typename Owner, typename V>
 access_status write(Owner& owner, std::string_view name, V&& value) {
     static_assert(is_described_v<Owner>, VALDORAN_DETAIL_NOT_DESCRIBED);
     static_assert(!std::is_const_v<Owner>, VALDORAN_DETAIL_CONST_OWNER_WRITE);
-    return detail::description::at(
-        owner, name, access_status::unknown_name, [&value](auto& property) {
-            using T = detail::plain_value_t<detail::remove_cvref_t<decltype(property)>>;
-            if constexpr (!is_writable_v<decltype(property)>) {
-                return access_status::read_only;
-            } else if constexpr (std::is_same_v<detail::remove_cvref_t<V>, T>) {
-                return detail::set_refusable(property, static_cast<V&&>(value));
-            } else if constexpr (detail::converts_by_name_v<V&&, T>) {
-                // Spelled out, so that a conversion the caller chose warns nowhere.
-                return detail::set_refusable(property, static_cast<T>(static_cast<V&&>(value)));
-            } else {
-                return access_status::bad_value;
-            }
-        });
+    if constexpr (std::is_const_v<Owner>) {
+        return access_status::read_only;  // refused above
+    } else {
+        return detail::description::at(
+            owner, name, access_status::unknown_name, [&value](auto& property) {
+                using T = detail::plain_value_t<detail::remove_cvref_t<decltype(property)>>;
+                using Given = detail::remove_cvref_t<V>;
+                if constexpr (!is_writable_v<decltype(property)>) {
+                    return access_status::read_only;
+                } else if constexpr (std::is_same_v<Given, T>) {
+                    return detail::set_refusable(property, static_cast<V&&>(value));
+                } else if constexpr (std::is_arithmetic_v<Given> && std::is_arithmetic_v<T>) {
+                    if (!detail::holds_exactly<T>(value)) {
+                        return access_status::bad_value;
+                    }
+                    return detail::set_refusable(property, static_cast<T>(value));
+                } else if constexpr (detail::converts_by_name_v<V&&, T>) {
+                    // Spelled out, so that a conversion the caller chose warns nowhere.
+                    return detail::set_refusable(property, static_cast<T>(static_cast<V&&>(value)));
+                } else {
+                    return access_status::bad_value;
+                }
+            });
+    }
 }
 
 }  // namespace valdoran

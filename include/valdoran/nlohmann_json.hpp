@@ -94,15 +94,15 @@ template <typename Owner>
 struct adl_serializer<Owner, std::enable_if_t<valdoran::is_described_v<Owner> &&
                                               !valdoran::detail::is_property_v<Owner>>> {
     /// `json = {{"Name", owner.Name}, ...}` for each readable property.
-    template <typename Json>
-    static void to_json(Json& json, const Owner& owner) {
+    template <typename Json, typename Given>
+    static void to_json(Json& json, Given&& owner) {
         if constexpr (valdoran::detail::json_lookup::has_to_json_v<Json, Owner>) {
             ::nlohmann::to_json(json, owner);
         } else {
             json = Json::object();
-            valdoran::for_each_property(owner, [&json](auto name, const auto& property) {
+            valdoran::for_each_property(owner, [&json](auto name, auto& property) {
                 if constexpr (valdoran::is_readable_v<decltype(property)>) {
-                    json[std::string(name)] = property;
+                    json[std::string(name)] = property.get();
                 }
             });
         }

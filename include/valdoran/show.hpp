@@ -38,13 +38,13 @@ template <typename Owner>
 class shown {
 public:
     /// Shows `owner`.
-    explicit shown(const Owner& owner) noexcept : my_owner(&owner) {}
+    explicit shown(Owner& owner) noexcept : my_owner(&owner) {}
 
     /// The owner shown.
-    [[nodiscard]] const Owner& owner() const noexcept { return *my_owner; }
+    [[nodiscard]] Owner& owner() const noexcept { return *my_owner; }
 
 private:
-    const Owner* my_owner;
+    Owner* my_owner;
 };
 
 namespace detail {
@@ -53,9 +53,9 @@ template <typename V>
 void show_value(std::ostream& out, const V& value);
 
 template <typename Owner>
-void show_owner(std::ostream& out, const Owner& owner) {
+void show_owner(std::ostream& out, Owner& owner) {
     const char* separator = "{";
-    for_each_property(owner, [&out, &separator](std::string_view name, const auto& property) {
+    for_each_property(owner, [&out, &separator](std::string_view name, auto& property) {
         out << separator << name << ": ";
         separator = ", ";
         if constexpr (is_readable_v<decltype(property)>) {
@@ -64,7 +64,7 @@ void show_owner(std::ostream& out, const Owner& owner) {
             out << "<write-only>";
         }
     });
-    out << '}';
+    out << (*separator == '{' ? "{}" : "}");
 }
 
 template <typename V>
@@ -92,9 +92,9 @@ void show_value(std::ostream& out, const V& value) {
 /// What `std::cout << valdoran::show(owner)` prints, for `owner` described
 /// with `VALDORAN_DESCRIBE`: `{Name: value, ...}`.
 template <typename Owner>
-shown<Owner> show(const Owner& owner) noexcept {
+shown<std::remove_reference_t<Owner>> show(Owner&& owner) noexcept {
     static_assert(is_described_v<Owner>, VALDORAN_DETAIL_NOT_DESCRIBED);
-    return shown<Owner>(owner);
+    return shown<std::remove_reference_t<Owner>>(owner);
 }
 
 /// Prints the owner: `{Reading: 19, Mode: "auto", Secret: <write-only>}`.

@@ -121,10 +121,10 @@ access_status write_text(Owner& owner, std::string_view name, std::string_view t
 /// `text`: `ok`, or `unknown_name`, `write_only`, or `bad_value` where the
 /// value type has no `<<`. `text` is untouched unless the result is `ok`.
 template <typename Owner>
-access_status read_text(const Owner& owner, std::string_view name, std::string& text) {
+access_status read_text(Owner&& owner, std::string_view name, std::string& text) {
     static_assert(is_described_v<Owner>, VALDORAN_DETAIL_NOT_DESCRIBED);
     return detail::description::at(
-        owner, name, access_status::unknown_name, [&text](const auto& property) {
+        owner, name, access_status::unknown_name, [&text](auto& property) {
             using V = detail::plain_value_t<detail::remove_cvref_t<decltype(property)>>;
             if constexpr (!is_readable_v<decltype(property)>) {
                 return access_status::write_only;
