@@ -17,16 +17,15 @@
 #include "valdoran/detail/requires_cxx17.hpp"
 #if VALDORAN_DETAIL_CXX17
 
-#include <iomanip>
+#include <cstddef>
 #include <ostream>
-#include <sstream>
+#include <streambuf>
 #include <string>
 #include <string_view>
 #include <type_traits>
 
 #include "valdoran/described.hpp"
 #include "valdoran/detail/property_kind.hpp"
-#include "valdoran/detail/text_streams.hpp"
 #include "valdoran/detail/type_helpers.hpp"
 
 namespace valdoran {
@@ -49,6 +48,26 @@ private:
 
 namespace detail {
 
+// Whether a `V` is written to a stream with `<<`.
+template <typename V, typename = void>
+inline constexpr bool has_output_v = false;
+
+template <typename V>
+inline constexpr bool
+    has_output_v<V, std::void_t<decltype(declval<std::ostream&>() << declval<const V&>())>> = true;
+
+// `text` in quotes, with `"` and `\` escaped.
+inline void show_quoted(std::ostream& out, std::string_view text) {
+    out.put('"');
+    for (const char c : text) {
+        if (c == '"' || c == '\\') {
+            out.put('\\');
+        }
+        out.put(c);
+    }
+    out.put('"');
+}
+
 template <typename V>
 void show_value(std::ostream& out, const V& value);
 
@@ -68,17 +87,18 @@ void show_owner(std::ostream& out, const Owner& owner) {
 }
 
 template <typename V>
-inline constexpr bool shows_quoted_v = is_string_v<V> || std::is_same_v<V, std::string_view>;
+inline constexpr bool shows_quoted_v =
+    std::is_same_v<V, std::string> || std::is_same_v<V, std::string_view>;
 
 template <typename V>
 void show_value(std::ostream& out, const V& value) {
     if constexpr (is_described_v<V>) {
         show_owner(out, value);
     } else if constexpr (shows_quoted_v<V>) {
-        out << std::quoted(value);
+        show_quoted(out, value);
     } else if constexpr (std::is_same_v<V, bool>) {
         out << (value ? "true" : "false");
-    } else if constexpr (inserts_v<V>) {
+    } else if constexpr (has_output_v<V>) {
         out << value;
     } else {
         static_assert(always_false_v<V>,
@@ -86,6 +106,29 @@ void show_value(std::ostream& out, const V& value) {
                       "out of the description, or give its type one");
     }
 }
+
+// Appends what a stream writes to a string, as `std::ostringstream` would
+// without costing each unit that shows an owner the whole of <sstream>.
+class string_sink final : public std::streambuf {
+public:
+    explicit string_sink(std::string& text) noexcept : my_text(&text) {}
+
+protected:
+    int_type overflow(int_type c) override {
+        if (!traits_type::eq_int_type(c, traits_type::eof())) {
+            my_text->push_back(traits_type::to_char_type(c));
+        }
+        return traits_type::not_eof(c);
+    }
+
+    std::streamsize xsputn(const char* text, std::streamsize count) override {
+        my_text->append(text, static_cast<std::size_t>(count));
+        return count;
+    }
+
+private:
+    std::string* my_text;
+};
 
 }  // namespace detail
 
@@ -107,9 +150,11 @@ std::ostream& operator<<(std::ostream& out, const shown<Owner>& owner) {
 /// The text `<<` prints, as a string.
 template <typename Owner>
 std::string to_string(const shown<Owner>& owner) {
-    std::ostringstream out;
+    std::string text;
+    detail::string_sink sink(text);
+    std::ostream out(&sink);
     detail::show_owner(out, owner.owner());
-    return out.str();
+    return text;
 }
 
 }  // namespace valdoran
