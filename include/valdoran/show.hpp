@@ -6,10 +6,14 @@
 /// A described owner printed whole, for logs and messages:
 /// `std::cout << valdoran::show(thermostat)` prints
 /// `{Reading: 19, Mode: "auto", Secret: <write-only>}`, each property by its
-/// name in the order of its description. A string is quoted (with `"` and
-/// `\` escaped), a `bool` is `true` or `false`, a described value is shown
-/// the same way, nested, and any other value is written with `<<`; a
-/// write-only property is marked. `std::format` takes it with
+/// name in the order of its description, on one line. Each value is written
+/// as a C++ literal would spell it: a string (`std::string`,
+/// `std::string_view`, `const char*`) in `"`, a `char` in `'`, with `\n`,
+/// `\t`, `\r`, `\a`, `\b`, `\f`, `\v`, `\\` and the quote escaped by name and
+/// any other control character as three octal digits (`\033`); a `bool` as
+/// `true` or `false`; `signed char` and `unsigned char` as numbers. Any other
+/// value is written with `<<`. A described value is shown the same way,
+/// nested, and a write-only property is marked. `std::format` takes it with
 /// valdoran/std_format.hpp, where the standard library has `<format>`, and
 /// {fmt} with valdoran/fmt.hpp, with the options of a string:
 /// `std::format("{:>40}", valdoran::show(thermostat))`.
@@ -56,16 +60,69 @@ template <typename V>
 inline constexpr bool
     has_output_v<V, std::void_t<decltype(declval<std::ostream&>() << declval<const V&>())>> = true;
 
-// `text` in quotes, with `"` and `\` escaped.
-inline void show_quoted(std::ostream& out, std::string_view text) {
-    out.put('"');
-    for (const char c : text) {
-        if (c == '"' || c == '\\') {
-            out.put('\\');
-        }
-        out.put(c);
+template <typename V>
+inline constexpr bool is_text_v = std::is_same_v<V, const char*> || std::is_same_v<V, char*>;
+
+template <typename Traits, typename Allocator>
+inline constexpr bool is_text_v<std::basic_string<char, Traits, Allocator>> = true;
+
+template <typename Traits>
+inline constexpr bool is_text_v<std::basic_string_view<char, Traits>> = true;
+
+// Every number is written here, and only here.
+template <typename N>
+void show_number(std::ostream& out, N number) {
+    out << +number;  // promoted, so that a `signed char` is a number and no byte
+}
+
+// The letter that escapes `c` by name inside a literal quoted with `quote`,
+// or none.
+constexpr char escape_letter(char c, char quote) noexcept {
+    switch (c) {
+        case '\n':
+            return 'n';
+        case '\t':
+            return 't';
+        case '\r':
+            return 'r';
+        case '\a':
+            return 'a';
+        case '\b':
+            return 'b';
+        case '\f':
+            return 'f';
+        case '\v':
+            return 'v';
+        case '\\':
+            return '\\';
+        default:
+            return c == quote ? quote : '\0';
     }
-    out.put('"');
+}
+
+// The last octal digit of `code`.
+constexpr char octal_digit(unsigned code) noexcept { return static_cast<char>('0' + (code & 7U)); }
+
+// `text` as a C++ literal quoted with `quote` spells it. A control character
+// without a name takes all three octal digits, so that a digit after it
+// cannot be read as a part of it; a byte from 0x80 up is written as it is,
+// so that UTF-8 text stays readable.
+inline void show_quoted(std::ostream& out, std::string_view text, char quote) {
+    out.put(quote);
+    for (const char c : text) {
+        const auto code = static_cast<unsigned>(static_cast<unsigned char>(c));
+        if (const char letter = escape_letter(c, quote); letter != '\0') {
+            out.put('\\').put(letter);
+        } else if (code < 0x20U || code == 0x7fU) {
+            out.put('\\')
+                .put(octal_digit(code >> 6U))
+                .put(octal_digit(code >> 3U))
+                .put(octal_digit(code));
+        } else {
+            out.put(c);
+        }
+    }
+    out.put(quote);
 }
 
 template <typename V>
@@ -87,17 +144,25 @@ void show_owner(std::ostream& out, const Owner& owner) {
 }
 
 template <typename V>
-inline constexpr bool shows_quoted_v =
-    std::is_same_v<V, std::string> || std::is_same_v<V, std::string_view>;
-
-template <typename V>
 void show_value(std::ostream& out, const V& value) {
     if constexpr (is_described_v<V>) {
         show_owner(out, value);
-    } else if constexpr (shows_quoted_v<V>) {
-        show_quoted(out, value);
     } else if constexpr (std::is_same_v<V, bool>) {
         out << (value ? "true" : "false");
+    } else if constexpr (std::is_same_v<V, char>) {
+        show_quoted(out, std::string_view(&value, 1), '\'');
+    } else if constexpr (is_text_v<V>) {
+        if constexpr (std::is_pointer_v<V>) {
+            if (value == nullptr) {
+                out << "nullptr";
+            } else {
+                show_quoted(out, value, '"');
+            }
+        } else {
+            show_quoted(out, std::string_view(value.data(), value.size()), '"');
+        }
+    } else if constexpr (std::is_arithmetic_v<V>) {
+        show_number(out, value);
     } else if constexpr (has_output_v<V>) {
         out << value;
     } else {
