@@ -23,10 +23,13 @@
 /// An owner described with `VALDORAN_DESCRIBE` (valdoran/described.hpp)
 /// converts with no `to_json` or `from_json` written: to a JSON object of its
 /// readable properties, by name, and from one into its writable properties
-/// whose names the object has (other keys are ignored, and a value of the
-/// wrong type is an error as nlohmann/json reports it). An owner's own
-/// `to_json` or `from_json`, found as nlohmann/json finds it, is used
-/// instead.
+/// whose names the object has (other keys are ignored). Reading converts
+/// every value first and calls the setters, in the order of the
+/// description, only once all have converted, so that a value of the wrong
+/// type or a number that does not fit leaves the owner as it was; a setter
+/// that throws stops the writes after it, but cannot undo those before it.
+/// An owner's own `to_json` or `from_json`, found as nlohmann/json finds it,
+/// is used instead.
 
 #include "valdoran/detail/requires_cxx17.hpp"
 #if VALDORAN_DETAIL_CXX17
@@ -34,10 +37,15 @@
 #include <nlohmann/json.hpp>
 
 #include <cmath>
+#include <cstddef>
 #include <cstdlib>
 #include <limits>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <tuple>
 #include <type_traits>
+#include <utility>
 
 #include "valdoran/described.hpp"
 #include "valdoran/detail/property_kind.hpp"
@@ -238,6 +246,53 @@ inline constexpr bool has_from_json_v<
 
 }  // namespace valdoran::detail::json_lookup
 
+namespace valdoran::detail::json_loading {
+
+// What a property that is not written holds until the setters run.
+struct not_written {};
+
+// The value of `json[name]` for `property`, converted, or nothing where the
+// key is missing or the property takes no write.
+template <typename Json, typename P>
+auto converted_for(const Json& json, std::string_view name, P& property) {
+    if constexpr (valdoran::is_writable_v<P&>) {
+        std::optional<plain_value_t<P>> value;
+        const auto found = json.find(std::string(name));
+        if (found != json.end()) {
+            value.emplace(from_json_value<plain_value_t<P>>(*found));
+        }
+        return value;
+    } else {
+        static_cast<void>(json);
+        static_cast<void>(name);
+        static_cast<void>(property);
+        return not_written{};
+    }
+}
+
+template <typename P, typename V>
+void write_converted(P& property, std::optional<V>& value) {
+    if (value.has_value()) {
+        property.set(std::move(*value));
+    }
+}
+
+template <typename P>
+void write_converted(P& /*property*/, not_written /*nothing*/) {}
+
+// Converts every value before the first setter runs, in the order of the
+// description, so that a value that does not convert leaves the owner as it
+// was.
+template <typename Owner, typename Json, std::size_t... I, typename... P>
+void load(const Json& json, std::index_sequence<I...> /*indices*/, P&... properties) {
+    constexpr auto names = valdoran::property_names<Owner>();
+    std::tuple<decltype(converted_for(json, names[I], properties))...> values{
+        converted_for(json, names[I], properties)...};
+    (json_loading::write_converted(properties, std::get<I>(values)), ...);
+}
+
+}  // namespace valdoran::detail::json_loading
+
 namespace nlohmann {
 
 /// Converts a described owner to a JSON object of its readable properties,
@@ -262,9 +317,10 @@ struct adl_serializer<Owner, std::enable_if_t<valdoran::is_described_v<Owner> &&
     }
 
     /// `json.at("Name").get_to(owner.Name)` for each writable property whose
-    /// name the object has. Throws nlohmann/json's `type_error` where `json`
-    /// is no object or a value is of the wrong type, and its `out_of_range`
-    /// where a number does not fit its property.
+    /// name the object has, each value converted before any setter runs.
+    /// Throws nlohmann/json's `type_error` where `json` is no object or a
+    /// value is of the wrong type, and its `out_of_range` where a number does
+    /// not fit its property, the owner then untouched.
     template <typename Json>
     static void from_json(const Json& json, Owner& owner) {
         if constexpr (valdoran::detail::json_lookup::has_from_json_v<Json, Owner>) {
@@ -274,13 +330,9 @@ struct adl_serializer<Owner, std::enable_if_t<valdoran::is_described_v<Owner> &&
                 // nlohmann/json's own error for a value that is no object.
                 (void)json.template get<typename Json::object_t>();
             }
-            valdoran::for_each_property(owner, [&json](auto name, auto& property) {
-                if constexpr (valdoran::is_writable_v<decltype(property)>) {
-                    const auto found = json.find(std::string(name));
-                    if (found != json.end()) {
-                        found->get_to(property);
-                    }
-                }
+            valdoran::detail::description::visit(owner, [&json](auto&... properties) {
+                valdoran::detail::json_loading::load<Owner>(
+                    json, std::index_sequence_for<decltype(properties)...>{}, properties...);
             });
         }
     }

@@ -1,6 +1,7 @@
-// valdoran/nlohmann_json.hpp reads a JSON number into an arithmetic property
-// only where it fits exactly, through a property's own get_to and through a
-// described owner alike.
+// valdoran/nlohmann_json.hpp reads a described owner all or nothing: every
+// value converts before the first setter runs. A number goes into an
+// arithmetic property only where it fits exactly, through a property's own
+// get_to and through a described owner alike.
 
 #include "valdoran/nlohmann_json.hpp"
 
@@ -9,7 +10,9 @@
 
 #include <cstdint>
 #include <limits>
+#include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "valdoran/described.hpp"
 #include "valdoran/properties.hpp"
@@ -17,6 +20,123 @@
 namespace {
 
 using nlohmann::json;
+
+struct Spot {
+    valdoran::Property<int> X{1};
+    valdoran::Property<int> Y{2};
+    VALDORAN_DESCRIBE(Spot, X, Y);
+};
+
+// Each setter says in `log` that it ran; `Name` refuses "refused" by
+// throwing, as a setter that checks its value does.
+class Logged {
+    int count() const { return my_count; }
+    void set_count(int value) {
+        log += "Count ";
+        my_count = value;
+    }
+    std::string name() const { return my_name; }
+    void set_name(std::string value) {
+        if (value == "refused") {
+            throw std::invalid_argument("no such name");
+        }
+        log += "Name ";
+        my_name = std::move(value);
+    }
+    std::uint8_t level() const { return my_level; }
+    void set_level(std::uint8_t value) {
+        log += "Level ";
+        my_level = value;
+    }
+    Spot where() const { return my_where; }
+    void set_where(const Spot& value) {
+        log += "Where ";
+        my_where = value;
+    }
+
+    int my_count = 3;
+    std::string my_name = "hall";
+    std::uint8_t my_level = 5;
+    Spot my_where;
+
+public:
+    std::string log;
+
+    VALDORAN_RW(Logged, Count, count, set_count);
+    VALDORAN_RW(Logged, Name, name, set_name);
+    valdoran::RWProperty<std::uint8_t, Logged, &Logged::level, &Logged::set_level> Level{this};
+    VALDORAN_RW(Logged, Where, where, set_where);
+    VALDORAN_DESCRIBE(Logged, Count, Name, Level, Where);
+
+    // Every value, the setters' log aside.
+    [[nodiscard]] std::string held() const {
+        return json{{"Count", my_count},
+                    {"Name", my_name},
+                    {"Level", my_level},
+                    {"Where", {my_where.X.get(), my_where.Y.get()}}}
+            .dump();
+    }
+};
+
+class LoadingAnOwner : public ::testing::Test {
+protected:
+    const std::string untouched = Logged{}.held();
+    Logged owner;
+
+    // The what() of the error that loading `text` raised, or "" where none.
+    std::string loaded(const char* text) {
+        try {
+            json::parse(text).get_to(owner);
+        } catch (const json::exception& error) {
+            return error.what();
+        }
+        return "";
+    }
+};
+
+TEST_F(LoadingAnOwner, WritesEveryValueInTheOrderOfTheDescription) {
+    EXPECT_EQ(loaded(R"({"Where": {"X": 7}, "Level": 9, "Name": "attic", "Count": 4})"), "");
+    EXPECT_EQ(owner.log, "Count Name Level Where ");
+    EXPECT_EQ(owner.held(), R"({"Count":4,"Level":9,"Name":"attic","Where":[7,2]})");
+}
+
+TEST_F(LoadingAnOwner, LeavesTheOwnerUntouchedWhereALaterValueDoesNotConvert) {
+    struct Row {
+        const char* text;
+        const char* error;
+    };
+    const Row rows[] = {
+        {R"({"Count": 4, "Name": 5})",
+         "[json.exception.type_error.302] type must be string, but is number"},
+        {R"({"Count": 4, "Name": "attic", "Level": 256})",
+         "[json.exception.out_of_range.406] number 256 is out of the range of an 8-bit unsigned "
+         "integer"},
+        {R"({"Count": 4, "Level": -1})",
+         "[json.exception.out_of_range.406] number -1 is negative, out of the range of an 8-bit "
+         "unsigned integer"},
+        {R"({"Count": 4, "Where": {"X": 1.5}})",
+         "[json.exception.type_error.302] number 1.5 is not an integer, as a 32-bit signed "
+         "integer must be"},
+        {R"({"Name": "attic", "Count": 5000000000})",
+         "[json.exception.out_of_range.406] number 5000000000 is out of the range of a 32-bit "
+         "signed integer"},
+    };
+    for (const Row& row : rows) {
+        owner.log.clear();
+        EXPECT_EQ(loaded(row.text), row.error) << row.text;
+        EXPECT_EQ(owner.log, "") << row.text;
+        EXPECT_EQ(owner.held(), untouched) << row.text;
+    }
+}
+
+// The library cannot undo what a setter did: one that throws leaves the
+// properties before it written, and those after it not.
+TEST_F(LoadingAnOwner, ASetterThatThrowsStopsTheWritesAfterIt) {
+    EXPECT_THROW(json::parse(R"({"Count": 4, "Name": "refused", "Level": 9})").get_to(owner),
+                 std::invalid_argument);
+    EXPECT_EQ(owner.log, "Count ");
+    EXPECT_EQ(owner.held(), R"({"Count":4,"Level":5,"Name":"hall","Where":[1,2]})");
+}
 
 template <typename T>
 struct Gauge {
