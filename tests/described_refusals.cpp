@@ -54,6 +54,31 @@ public:
     VALDORAN_DESCRIBE(Counter, Hits, Total);
 };
 
+// No <<, and none of the forms that show prints without one.
+struct Opaque {};
+
+struct Crate {
+    valdoran::Property<Opaque> Box;
+    VALDORAN_DESCRIBE(Crate, Box);
+};
+
+struct Shelf {
+    valdoran::Property<std::vector<Opaque>> Boxes;
+    VALDORAN_DESCRIBE(Shelf, Boxes);
+};
+
+// A range whose elements are of its own type, with no <<: shown element by
+// element, it would never end.
+struct Knot {
+    [[nodiscard]] const Knot* begin() const { return this; }
+    [[nodiscard]] const Knot* end() const { return this + 1; }
+};
+
+struct Tangle {
+    valdoran::Property<Knot> Loop;
+    VALDORAN_DESCRIBE(Tangle, Loop);
+};
+
 [[maybe_unused]] void uses() {
     Dial dial;
     const Dial& view = dial;
@@ -86,7 +111,13 @@ public:
     valdoran::write(dial, "Level", 3);  // the status says whether it wrote
 #elif defined(REFUSE_SHOW_A_VALUE_WITHOUT_OUTPUT)
     std::ostringstream out;
-    out << valdoran::show(view);  // Marks is a vector, which has no <<
+    out << valdoran::show(Crate{});
+#elif defined(REFUSE_SHOW_A_RANGE_OF_VALUES_WITHOUT_OUTPUT)
+    std::ostringstream out;
+    out << valdoran::show(Shelf{});
+#elif defined(REFUSE_SHOW_A_RANGE_OF_ITSELF)
+    std::ostringstream out;
+    out << valdoran::show(Tangle{});
 #endif
 }
 

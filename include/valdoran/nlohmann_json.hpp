@@ -12,25 +12,152 @@
 /// from JSON; the library itself neither includes it nor depends on
 /// nlohmann/json.
 ///
+/// A JSON number is read into a property of an arithmetic type (not `bool`)
+/// only where it fits exactly: an integer out of the type's range, a
+/// negative number into an unsigned type, or a number with a fraction into
+/// an integer type throws nlohmann/json's `out_of_range` (406) or
+/// `type_error` (302), where nlohmann/json itself would wrap or cut it. A
+/// floating-point type takes the nearest value of any number within its
+/// range.
+///
 /// An owner described with `VALDORAN_DESCRIBE` (valdoran/described.hpp)
 /// converts with no `to_json` or `from_json` written: to a JSON object of its
 /// readable properties, by name, and from one into its writable properties
-/// whose names the object has (other keys are ignored, and a value of the
-/// wrong type is an error as nlohmann/json reports it). An owner's own
-/// `to_json` or `from_json`, found as nlohmann/json finds it, is used
-/// instead.
+/// whose names the object has (other keys are ignored). Reading converts
+/// every value first and calls the setters, in the order of the
+/// description, only once all have converted, so that a value of the wrong
+/// type or a number that does not fit leaves the owner as it was; a setter
+/// that throws stops the writes after it, but cannot undo those before it.
+/// An owner's own `to_json` or `from_json`, found as nlohmann/json finds it,
+/// is used instead.
 
 #include "valdoran/detail/requires_cxx17.hpp"
 #if VALDORAN_DETAIL_CXX17
 
 #include <nlohmann/json.hpp>
 
+#include <cmath>
+#include <cstddef>
+#include <cstdlib>
+#include <limits>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <tuple>
 #include <type_traits>
+#include <utility>
 
 #include "valdoran/described.hpp"
 #include "valdoran/detail/property_kind.hpp"
 #include "valdoran/detail/type_helpers.hpp"
+
+namespace valdoran::detail::json_numbers {
+
+// What a number must fit, for the messages: "a 32-bit signed integer".
+template <typename V>
+std::string type_named() {
+    if constexpr (std::is_same_v<V, float>) {
+        return "a float";
+    } else if constexpr (std::is_same_v<V, double>) {
+        return "a double";
+    } else if constexpr (std::is_floating_point_v<V>) {
+        return "a long double";
+    } else {
+        constexpr bool is_signed = std::numeric_limits<V>::is_signed;
+        constexpr int bits = std::numeric_limits<V>::digits + (is_signed ? 1 : 0);
+        return std::string(bits == 8 ? "an " : "a ") + std::to_string(bits) +
+               (is_signed ? "-bit signed integer" : "-bit unsigned integer");
+    }
+}
+
+// Raises an error of nlohmann/json's as it raises its own: thrown, or an
+// abort where it is built without exceptions.
+template <typename Error>
+[[noreturn]] void raise(const Error& error) {
+#if (defined(__cpp_exceptions) || defined(__EXCEPTIONS) || defined(_CPPUNWIND)) && \
+    !defined(JSON_NOEXCEPTION)
+    throw error;
+#else
+    static_cast<void>(error);
+    std::abort();
+#endif
+}
+
+template <typename V, typename Json>
+[[noreturn]] void refuse(const Json& json, const char* why) {
+    raise(Json::out_of_range::create(
+        406, "number " + json.dump() + " is " + why + " of " + type_named<V>(), &json));
+}
+
+// Why `number` does not fit an integer type `V`.
+template <typename V, typename N>
+constexpr const char* misfit(N number) noexcept {
+    if constexpr (std::is_signed_v<N> && !std::numeric_limits<V>::is_signed) {
+        if (number < 0) {
+            return "negative, out of the range";
+        }
+    }
+    return "out of the range";
+}
+
+// The number `json` holds, of nlohmann/json's type `N`, as a `V`.
+template <typename V, typename Json, typename N>
+V converted(const Json& json, N number) {
+    if constexpr (std::is_integral_v<V>) {
+        // Exactly, as a write by name takes a number (valdoran/described.hpp).
+        if (!holds_exactly<V>(number)) {
+            if constexpr (std::is_floating_point_v<N>) {
+                if (std::isnan(number) || std::trunc(number) != number) {
+                    raise(Json::type_error::create(302,
+                                                   "number " + json.dump() +
+                                                       " is not an integer, as " + type_named<V>() +
+                                                       " must be",
+                                                   &json));
+                }
+            }
+            refuse<V>(json, misfit<V>(number));
+        }
+    } else if constexpr (std::is_floating_point_v<N>) {
+        // A decimal number in JSON is rarely a binary one exactly: the nearest
+        // value is taken, within the type's range.
+        if constexpr (std::numeric_limits<N>::max() > std::numeric_limits<V>::max()) {
+            if (std::isfinite(number) &&
+                (number > static_cast<N>(std::numeric_limits<V>::max()) ||
+                 number < static_cast<N>(std::numeric_limits<V>::lowest()))) {
+                refuse<V>(json, "out of the range");
+            }
+        }
+    }
+    return static_cast<V>(number);
+}
+
+}  // namespace valdoran::detail::json_numbers
+
+namespace valdoran::detail {
+
+// `json` as a `V`, as `json.get<V>()` makes it, but a number taken into an
+// arithmetic `V` only where it fits exactly (nlohmann/json wraps and cuts).
+template <typename V, typename Json>
+V from_json_value(const Json& json) {
+    if constexpr (std::is_arithmetic_v<V> && !std::is_same_v<V, bool>) {
+        // Unsigned first: nlohmann/json calls an unsigned number an integer too.
+        if (json.is_number_unsigned()) {
+            return json_numbers::converted<V>(
+                json, json.template get<typename Json::number_unsigned_t>());
+        }
+        if (json.is_number_integer()) {
+            return json_numbers::converted<V>(json,
+                                              json.template get<typename Json::number_integer_t>());
+        }
+        if (json.is_number_float()) {
+            return json_numbers::converted<V>(json,
+                                              json.template get<typename Json::number_float_t>());
+        }
+    }
+    return json.template get<V>();
+}
+
+}  // namespace valdoran::detail
 
 namespace nlohmann {
 
@@ -50,12 +177,13 @@ struct adl_serializer<P, std::enable_if_t<valdoran::detail::is_property_v<P>>> {
     }
 
     /// `property.set(json.get<V>())`, with `V` the property's value type, for
-    /// a writable property whose value converts from JSON.
+    /// a writable property whose value converts from JSON; a number into an
+    /// arithmetic `V` only where it fits exactly.
     template <typename Json, typename Q,
               std::enable_if_t<valdoran::detail::is_writable_property_v<Q>, int> = 0>
     static auto from_json(const Json& json, Q& property)
         -> decltype(void(property.set(json.template get<valdoran::detail::plain_value_t<Q>>()))) {
-        property.set(json.template get<valdoran::detail::plain_value_t<Q>>());
+        property.set(valdoran::detail::from_json_value<valdoran::detail::plain_value_t<Q>>(json));
     }
 };
 
@@ -85,6 +213,53 @@ inline constexpr bool has_from_json_v<
 
 }  // namespace valdoran::detail::json_lookup
 
+namespace valdoran::detail::json_loading {
+
+// What a property that is not written holds until the setters run.
+struct not_written {};
+
+// The value of `json[name]` for `property`, converted, or nothing where the
+// key is missing or the property takes no write.
+template <typename Json, typename P>
+auto converted_for(const Json& json, std::string_view name, P& property) {
+    if constexpr (valdoran::is_writable_v<P&>) {
+        std::optional<plain_value_t<P>> value;
+        const auto found = json.find(std::string(name));
+        if (found != json.end()) {
+            value.emplace(from_json_value<plain_value_t<P>>(*found));
+        }
+        return value;
+    } else {
+        static_cast<void>(json);
+        static_cast<void>(name);
+        static_cast<void>(property);
+        return not_written{};
+    }
+}
+
+template <typename P, typename V>
+void write_converted(P& property, std::optional<V>& value) {
+    if (value.has_value()) {
+        property.set(std::move(*value));
+    }
+}
+
+template <typename P>
+void write_converted(P& /*property*/, not_written /*nothing*/) {}
+
+// Converts every value before the first setter runs, in the order of the
+// description, so that a value that does not convert leaves the owner as it
+// was.
+template <typename Owner, typename Json, std::size_t... I, typename... P>
+void load(const Json& json, std::index_sequence<I...> /*indices*/, P&... properties) {
+    constexpr auto names = valdoran::property_names<Owner>();
+    std::tuple<decltype(converted_for(json, names[I], properties))...> values{
+        converted_for(json, names[I], properties)...};
+    (json_loading::write_converted(properties, std::get<I>(values)), ...);
+}
+
+}  // namespace valdoran::detail::json_loading
+
 namespace nlohmann {
 
 /// Converts a described owner to a JSON object of its readable properties,
@@ -109,8 +284,10 @@ struct adl_serializer<Owner, std::enable_if_t<valdoran::is_described_v<Owner> &&
     }
 
     /// `json.at("Name").get_to(owner.Name)` for each writable property whose
-    /// name the object has. Throws nlohmann/json's `type_error` where `json`
-    /// is no object or a value is of the wrong type.
+    /// name the object has, each value converted before any setter runs.
+    /// Throws nlohmann/json's `type_error` where `json` is no object or a
+    /// value is of the wrong type, and its `out_of_range` where a number does
+    /// not fit its property, the owner then untouched.
     template <typename Json>
     static void from_json(const Json& json, Owner& owner) {
         if constexpr (valdoran::detail::json_lookup::has_from_json_v<Json, Owner>) {
@@ -120,13 +297,9 @@ struct adl_serializer<Owner, std::enable_if_t<valdoran::is_described_v<Owner> &&
                 // nlohmann/json's own error for a value that is no object.
                 (void)json.template get<typename Json::object_t>();
             }
-            valdoran::for_each_property(owner, [&json](auto name, auto& property) {
-                if constexpr (valdoran::is_writable_v<decltype(property)>) {
-                    const auto found = json.find(std::string(name));
-                    if (found != json.end()) {
-                        found->get_to(property);
-                    }
-                }
+            valdoran::detail::description::visit(owner, [&json](auto&... properties) {
+                valdoran::detail::json_loading::load<Owner>(
+                    json, std::index_sequence_for<decltype(properties)...>{}, properties...);
             });
         }
     }

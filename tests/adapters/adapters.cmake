@@ -132,6 +132,14 @@ if(VALDORAN_NLOHMANN_JSON_USABLE)
     add_test(NAME adapters.nlohmann_json
         COMMAND ${CMAKE_COMMAND} -DPROGRAM=$<TARGET_FILE:nlohmann-json-adapter-test>
             "-DWHAT=nlohmann/json adapter" -P ${check_program})
+    if(valdoran_gtest_suite)
+        add_executable(nlohmann-json-loading-test ${adapters_dir}/nlohmann_json_loading_test.cpp)
+        target_link_libraries(nlohmann-json-loading-test PRIVATE
+            valdoran::properties valdoran_strict_warnings nlohmann_json::nlohmann_json
+            GTest::gtest_main)
+        gtest_discover_tests(nlohmann-json-loading-test TEST_PREFIX adapters.nlohmann_json.
+            DISCOVERY_TIMEOUT 30)
+    endif()
 endif()
 
 # Boost's hashing, header-only. Boost 1.74 derives boost::hash from

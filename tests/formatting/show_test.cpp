@@ -98,7 +98,7 @@ int main() {
     const Gadget gadget;
     const std::string gadget_text =
         R"({On: true, Ratio: 0.25, Quote: "say \"hi\"", Greeting: "hey!", Tag: "t\\1", )"
-        R"(Grade: b, Code: <write-only>, Where: {X: 1, Y: -2}})";
+        R"(Grade: 'b', Code: <write-only>, Where: {X: 1, Y: -2}})";
 
     const Case cases[] = {
         {"each embedded kind", printed(thermostat),
