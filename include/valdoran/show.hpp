@@ -274,7 +274,7 @@ inline void show_quoted(std::ostream& out, std::string_view text, char quote) {
 }
 
 template <typename Owner>
-void show_owner(std::ostream& out, const Owner& owner);
+void show_owner(std::ostream& out, Owner& owner);
 
 template <typename V>
 void show_value(std::ostream& out, const V& value) {
