@@ -9,6 +9,7 @@
 
 #include <array>
 #include <chrono>
+#include <clocale>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -19,6 +20,7 @@
 #include <optional>
 #include <ostream>
 #include <random>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -398,17 +400,40 @@ void expect_case(const TextCase& c) {
 enum class Locale {
     classic,
     comma_facet,  // a decimal comma of the test's own, unnamed: the C locale stays "C"
+    comma_named,  // an installed one, which the C library follows (tests/CMakeLists.txt)
 };
 
-const char* name_of(Locale locale) { return locale == Locale::classic ? "Classic" : "CommaFacet"; }
+const char* name_of(Locale locale) {
+    return locale == Locale::classic       ? "Classic"
+           : locale == Locale::comma_facet ? "CommaFacet"
+                                           : "CommaNamed";
+}
 
 void PrintTo(Locale locale, std::ostream* out) { *out << name_of(locale); }
+
+// A named locale with a decimal comma, where one is installed.
+std::optional<std::locale> named_comma_locale() {
+    for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "fr_FR.utf8"}) {
+        try {
+            return std::locale(name);
+        } catch (const std::runtime_error&) {
+        }
+    }
+    return std::nullopt;
+}
 
 class TextForms : public testing::TestWithParam<Locale> {
 protected:
     void SetUp() override {
         if (GetParam() == Locale::comma_facet) {
             my_locale.emplace(comma_decimal());
+        } else if (GetParam() == Locale::comma_named) {
+            const std::optional<std::locale> named = named_comma_locale();
+            if (!named) {
+                GTEST_SKIP() << "no locale with a decimal comma is installed";
+            }
+            my_locale.emplace(*named);
+            ASSERT_EQ(*std::localeconv()->decimal_point, ',');
         }
     }
 
@@ -505,7 +530,8 @@ TEST_P(TextForms, EveryFloatingPointValueReadsBackToItsBits) {
     expect_round_trips<long double>("LongDouble");
 }
 
-INSTANTIATE_TEST_SUITE_P(Locales, TextForms, testing::Values(Locale::classic, Locale::comma_facet),
+INSTANTIATE_TEST_SUITE_P(Locales, TextForms,
+                         testing::Values(Locale::classic, Locale::comma_facet, Locale::comma_named),
                          [](const testing::TestParamInfo<Locale>& locale) {
                              return name_of(locale.param);
                          });
