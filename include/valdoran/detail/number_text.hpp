@@ -73,9 +73,11 @@ inline constexpr bool std_writes_v<
 template <typename V>
 inline constexpr bool std_converts_v = std_reads_v<V> ? std_writes_v<V> : false;
 
+inline constexpr bool long_double_is_wide = LDBL_MANT_DIG > DBL_MANT_DIG;
+
 template <typename V>
-inline constexpr bool std_parses_v =
-    std::is_same_v<V, long double>&& LDBL_MANT_DIG > DBL_MANT_DIG ? false : std_converts_v<V>;
+inline constexpr bool std_parses_v = (std_converts_v<V> &&
+                                      !(std::is_same_v<V, long double> && long_double_is_wide));
 
 // The floating-point types that the C library converts.
 template <typename V>
