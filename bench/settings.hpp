@@ -4,13 +4,15 @@
 // Ten settings of a server behind embedded properties, reached by name in
 // two versions: through the description (valdoran::write_text and
 // valdoran::read_text), and through the `if` chain over the names that a
-// program would write by hand, parsing and printing as the library does.
+// program would write by hand, parsing and printing with std::from_chars
+// and std::to_chars, as the library does.
 
+#include <charconv>
 #include <climits>
 #include <cstddef>
-#include <sstream>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <type_traits>
 #include <utility>
 
@@ -75,19 +77,13 @@ bool parse_by_hand(std::string_view text, T& value) {
     if constexpr (std::is_same_v<T, std::string>) {
         value.assign(text.data(), text.size());
         return true;
+    } else if constexpr (std::is_same_v<T, bool>) {
+        value = text == "true" || text == "1";
+        return value || text == "false" || text == "0";
     } else {
-        std::istringstream in{std::string(text)};
-        if constexpr (std::is_same_v<T, bool>) {
-            in >> std::boolalpha;
-        }
-        in >> value;
-        if (in.fail()) {
-            return false;
-        }
-        if (!in.eof()) {
-            in >> std::ws;
-        }
-        return in.eof();
+        const char* const last = text.data() + text.size();
+        const std::from_chars_result read = std::from_chars(text.data(), last, value);
+        return read.ec == std::errc{} && read.ptr == last;
     }
 }
 
@@ -122,13 +118,11 @@ valdoran::access_status print_from(const Property& property, std::string& text) 
     using T = typename Property::value_type;
     if constexpr (std::is_same_v<T, std::string>) {
         text = property.get();
+    } else if constexpr (std::is_same_v<T, bool>) {
+        text = property.get() ? "true" : "false";
     } else {
-        std::ostringstream out;
-        if constexpr (std::is_same_v<T, bool>) {
-            out << std::boolalpha;
-        }
-        out << property.get();
-        text = out.str();
+        char buffer[32];
+        text.assign(buffer, std::to_chars(buffer, buffer + sizeof buffer, property.get()).ptr);
     }
     return valdoran::access_status::ok;
 }
@@ -148,7 +142,7 @@ inline valdoran::access_status read_text_by_hand(const Settings& s, std::string_
     return valdoran::access_status::unknown_name;
 }
 
-/// A typed write by name of a `long`, as the library takes it: no stream,
+/// A typed write by name of a `long`, as the library takes it: no text,
 /// so that what finding the name costs shows, and a number only where the
 /// setting's type holds it exactly.
 inline valdoran::access_status write_by_hand(Settings& s, std::string_view name, long value) {

@@ -55,7 +55,14 @@ if(MODE STREQUAL "import")
             -o "${WORK_DIR}/includer.o")
         list(APPEND objects "${WORK_DIR}/includer.o")
     endif()
-    run("linking" "${CXX}" ${FLAGS} ${objects} -o "${WORK_DIR}/importer")
+    # libc++ linked statically, as the libc++ builds link it: Debian's
+    # libc++ 22 ships an older shared runtime, which lacks the
+    # floating-point std::from_chars that the text forms call.
+    set(link_flags "")
+    if("-stdlib=libc++" IN_LIST FLAGS)
+        set(link_flags -static-libstdc++)
+    endif()
+    run("linking" "${CXX}" ${FLAGS} ${objects} ${link_flags} -o "${WORK_DIR}/importer")
     set(PROGRAM "${WORK_DIR}/importer")
     set(WHAT "${IMPORTER}")
     include("${CMAKE_CURRENT_LIST_DIR}/../check_program.cmake")
