@@ -12,9 +12,12 @@
 
 #include <array>
 #include <cstdint>
+#include <limits>
+#include <locale>
 #include <map>
 #include <optional>
 #include <ostream>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -107,6 +110,9 @@ TEST(ShowValue, EachValueAsALiteralSpellsIt) {
         {"unsigned char", shown(static_cast<unsigned char>('A')), "{V: 65}"},
         {"bool", shown(false), "{V: false}"},
         {"int", shown(-3), "{V: -3}"},
+        {"double, every digit it needs", shown(1.0 / 3), "{V: 0.3333333333333333}"},
+        {"float, no more than it needs", shown(0.1F), "{V: 0.1}"},
+        {"infinity", shown(-std::numeric_limits<double>::infinity()), "{V: -inf}"},
         {"vector", shown(std::vector<int>{1, 2, 3}), "{V: [1, 2, 3]}"},
         {"empty vector", shown(std::vector<int>{}), "{V: []}"},
         {"nested vectors", shown(std::vector<std::vector<int>>{{1, 2}, {}}), "{V: [[1, 2], []]}"},
@@ -138,6 +144,26 @@ TEST(ShowValue, EachValueAsALiteralSpellsIt) {
     for (const Row& row : rows) {
         EXPECT_EQ(row.shown, row.expected) << row.what;
     }
+}
+
+// A stream's locale does not reach the numbers: they read back as the text
+// forms read them.
+struct DecimalComma : std::numpunct<char> {
+    char do_decimal_point() const override { return ','; }
+    char do_thousands_sep() const override { return '.'; }
+    std::string do_grouping() const override { return "\3"; }
+};
+
+TEST(ShowValue, NumbersWhateverTheStreamsLocale) {
+    struct Reading {
+        valdoran::Property<double> Ratio{0.5};
+        valdoran::Property<long> Count{1234567};
+        VALDORAN_DESCRIBE(Reading, Ratio, Count);
+    };
+    std::ostringstream out;
+    out.imbue(std::locale(std::locale::classic(), new DecimalComma));
+    out << valdoran::show(Reading{});
+    EXPECT_EQ(out.str(), "{Ratio: 0.5, Count: 1234567}");
 }
 
 }  // namespace

@@ -34,6 +34,7 @@
 #include <utility>
 
 #include "valdoran/described.hpp"
+#include "valdoran/detail/number_text.hpp"
 #include "valdoran/detail/property_kind.hpp"
 #include "valdoran/detail/type_helpers.hpp"
 
@@ -217,10 +218,17 @@ constexpr bool is_shown() noexcept {
     }
 }
 
-// Every number is written here, and only here.
+// Every number is written here, and only here: as the text forms write it,
+// exactly and whatever the stream's locale (a `signed char` as a number).
 template <typename N>
 void show_number(std::ostream& out, N number) {
-    out << +number;  // promoted, so that a `signed char` is a number and no byte
+    if constexpr (is_number_v<N>) {
+        number_buffer<N> buffer{};
+        const std::string_view text = number_text(buffer, number);
+        out.write(text.data(), static_cast<std::streamsize>(text.size()));
+    } else {
+        out << +number;  // a wide character type, as its code
+    }
 }
 
 // The letter that escapes `c` by name inside a literal quoted with `quote`,

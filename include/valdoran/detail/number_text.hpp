@@ -431,9 +431,17 @@ char* c_to_chars(std::array<char, N>& buffer, V value) {
 /// writes it (`0.1`, `1e+22`, `-0`), and `inf`, `-inf`, `nan` or `-nan`.
 /// The same on every standard library and in every locale.
 template <typename V>
-void append_number(std::string& text, V value) {
-    static_assert(is_number_v<V>, "valdoran: append_number takes an integer or floating type");
-    std::array<char, number_text_size_v<V>> buffer{};
+void append_number(std::string& text, V value);
+
+/// A buffer that holds the text of any `V`.
+template <typename V>
+using number_buffer = std::array<char, number_text_size_v<V>>;
+
+/// The text of `value`, as `append_number` appends it, written into
+/// `buffer`, for a stream or a string alike.
+template <typename V>
+std::string_view number_text(number_buffer<V>& buffer, V value) {
+    static_assert(is_number_v<V>, "valdoran: number_text takes an integer or floating type");
     char* end = nullptr;
     if constexpr (std_converts_v<V>) {
         end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value).ptr;
@@ -446,11 +454,16 @@ void append_number(std::string& text, V value) {
         if (!is_digit(end[-1])) {  // NOLINT(*-pointer-arithmetic)
             const bool negative = buffer[0] == '-';
             const bool nan = static_cast<char>(buffer[negative ? 1 : 0] | 0x20) == 'n';
-            text += negative ? (nan ? "-nan" : "-inf") : (nan ? "nan" : "inf");
-            return;
+            return negative ? (nan ? "-nan" : "-inf") : (nan ? "nan" : "inf");
         }
     }
-    text.append(buffer.data(), end);
+    return {buffer.data(), static_cast<std::size_t>(end - buffer.data())};
+}
+
+template <typename V>
+void append_number(std::string& text, V value) {
+    number_buffer<V> buffer{};
+    text += number_text(buffer, value);
 }
 
 /// Reads all of `text` as a `V` into `value`: true, or false with `value`
