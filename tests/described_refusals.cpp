@@ -108,6 +108,9 @@ struct Tangle {
     (void)valdoran::read(const_counter, "Total", level);  // Hits cannot be read through it
 #elif defined(REFUSE_DISCARD_A_STATUS)
 #pragma GCC diagnostic error "-Wunused-result"
+#if defined(__clang__)
+#pragma clang diagnostic error "-Wunused-value"  // clang 19 on: a nodiscard type's warning
+#endif
     valdoran::write(dial, "Level", 3);  // the status says whether it wrote
 #elif defined(REFUSE_SHOW_A_VALUE_WITHOUT_OUTPUT)
     std::ostringstream out;

@@ -411,6 +411,16 @@ const char* name_of(Locale locale) {
 
 void PrintTo(Locale locale, std::ostream* out) { *out << name_of(locale); }
 
+}  // namespace
+
+// glibc's setlocale keeps the name of a locale of mixed categories, which
+// a global C++ locale made of two is, in a buffer it never frees (argz):
+// not the library's leak, and the same in every program that sets one.
+extern "C" const char* __lsan_default_suppressions();  // NOLINT(*-reserved-identifier)
+extern "C" const char* __lsan_default_suppressions() { return "leak:argz_add_sep\n"; }
+
+namespace {
+
 // A named locale with a decimal comma, where one is installed.
 std::optional<std::locale> named_comma_locale() {
     for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "fr_FR.utf8"}) {

@@ -3,7 +3,8 @@
 #   MODE: install | find_package | pkg_config | add_subdirectory, and where
 #     the build makes the module (MODULE): module_find_package |
 #     module_add_subdirectory, which import it (EXPECT_FORMAT: with <format>)
-#   CXX, CXX_FLAGS, STANDARD_FLAG: the compiler and flags of the build under test
+#   CXX, CXX_FLAGS, LINK_FLAGS, STANDARD_FLAG: the compiler and flags of the
+#     build under test (a libc++ build links libc++ statically)
 #   GENERATOR, MAKE_PROGRAM: the build's own, for the modes that import
 #   BUILD_EXTENSIONS: the build's CMAKE_CXX_EXTENSIONS, which the user's build
 #     that imports turns the other way
@@ -72,7 +73,8 @@ elseif(MODE MATCHES "^(module_)?(find_package|add_subdirectory)$")
             "-DCMAKE_CXX_EXTENSIONS=${extensions}" "-DEXPECT_FORMAT=${EXPECT_FORMAT}")
     endif()
     run("${CMAKE_COMMAND}" -S "${project}" -B "${build}" ${how}
-        "-DCMAKE_CXX_COMPILER=${CXX}" "-DCMAKE_CXX_FLAGS=${CXX_FLAGS}")
+        "-DCMAKE_CXX_COMPILER=${CXX}" "-DCMAKE_CXX_FLAGS=${CXX_FLAGS}"
+        "-DCMAKE_EXE_LINKER_FLAGS=${LINK_FLAGS}")
     run("${CMAKE_COMMAND}" --build "${build}")
     run("${program}")
 elseif(MODE STREQUAL "pkg_config")
@@ -83,7 +85,7 @@ elseif(MODE STREQUAL "pkg_config")
         message(FATAL_ERROR "pkg-config does not know valdoran")
     endif()
     separate_arguments(cflags UNIX_COMMAND "${cflags}")
-    separate_arguments(user_flags UNIX_COMMAND "${CXX_FLAGS}")
+    separate_arguments(user_flags UNIX_COMMAND "${CXX_FLAGS} ${LINK_FLAGS}")
     # Included with -I, not as a system header: the user's strictest
     # warnings apply to the library's headers too.
     run("${CXX}" ${user_flags} ${STANDARD_FLAG} -O2 -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wsign-conversion
