@@ -70,6 +70,14 @@ constexpr std::array<std::string_view, Count> split_names(const char (&list)[Siz
 using key_type = unsigned long long;
 inline constexpr unsigned key_bits = std::numeric_limits<key_type>::digits;
 
+// g++ 12 at -O2 warns of the longer branches below where it has inlined a
+// call with a short literal, branches that its length rules out
+// (-Warray-bounds, https://gcc.gnu.org/PR105762).
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Warray-bounds"
+#endif
+
 // A name's key, as the lookup by name hashes it: its length and the words
 // at its two ends, which overlap and so cover every byte of a name of up to
 // 16 bytes. The same at compile time and at run time, and two loads for
@@ -103,6 +111,10 @@ VALDORAN_INLINE constexpr key_type name_key(std::string_view name) noexcept {
     }
     return first + last * 0x9E3779B97F4A7C15U + size;
 }
+
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
 
 // Where the lookup finds each name: an open-addressed table of eight slots
 // or more per name, each the index of a name, or the count of names where
