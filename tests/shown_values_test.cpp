@@ -23,27 +23,9 @@
 #include <utility>
 #include <vector>
 
-namespace {
-
-template <typename T>
-struct Holder {
-    valdoran::Property<T> V;
-    VALDORAN_DESCRIBE(Holder, V);
-};
-
-// What `show` prints of an owner whose one property holds `value`.
-template <typename T>
-std::string shown(T value) {
-    Holder<T> holder;
-    holder.V = std::move(value);
-    return valdoran::to_string(valdoran::show(holder));
-}
-
-struct Point {
-    valdoran::Property<int> X{1};
-    valdoran::Property<int> Y{-2};
-    VALDORAN_DESCRIBE(Point, X, Y);
-};
+// Named, not anonymous, so that an operator no row reaches is no unused
+// function, and a row that stops reaching it fails rather than not compiling.
+namespace shown_values_test {
 
 enum class Scoped { off, on };
 enum class ScopedByte : std::uint8_t { bell = 7 };
@@ -75,6 +57,32 @@ struct Word {
 std::ostream& operator<<(std::ostream& out, const Word& word) {
     return out << '<' << word.text << '>';
 }
+
+}  // namespace shown_values_test
+
+namespace {
+
+using namespace shown_values_test;
+
+template <typename T>
+struct Holder {
+    valdoran::Property<T> V;
+    VALDORAN_DESCRIBE(Holder, V);
+};
+
+// What `show` prints of an owner whose one property holds `value`.
+template <typename T>
+std::string shown(T value) {
+    Holder<T> holder;
+    holder.V = std::move(value);
+    return valdoran::to_string(valdoran::show(holder));
+}
+
+struct Point {
+    valdoran::Property<int> X{1};
+    valdoran::Property<int> Y{-2};
+    VALDORAN_DESCRIBE(Point, X, Y);
+};
 
 struct Row {
     const char* what;

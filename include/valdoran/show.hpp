@@ -140,7 +140,8 @@ inline constexpr bool is_range_v =
     show_lookup::has_member_range_v<V> || show_lookup::has_free_range_v<V>;
 
 // What a range's elements are shown as: its `value_type` where it names one,
-// so that the proxy of a `std::vector<bool>` shows as a `bool`.
+// so that a proxy for a const element (libc++'s `std::vector<bool>` gives
+// one, which `<<` would print as 1 or 0) shows as its value.
 template <typename V, typename = void>
 struct range_element {
     using type = remove_cvref_t<typename show_lookup::first_element<V>::type>;
