@@ -22,29 +22,113 @@ private:                                              \
 public:                                               \
     VALDORAN_RW(Owner, Name, get_##Name, set_##Name);
 
-#define VALDORAN_BENCH_SETTINGS(X)                                                                 \
-    X(Port)                                                                                        \
-    X(Host)                                                                                        \
-    X(Timeout) X(Retries) X(Verbose) X(User) X(Ratio) X(Workers) X(Mode) X(Limit) X(Backlog)       \
-        X(KeepAlive) X(MaxConnections) X(ReadTimeout) X(WriteTimeout) X(IdleTimeout) X(BufferSize) \
-            X(Compression) X(LogLevel) X(LogFile) X(PidFile) X(Root) X(Index) X(Charset) X(Locale) \
-                X(TimeZone) X(CacheSize) X(CacheTtl) X(Threads) X(Priority) X(Nice) X(Group)       \
-                    X(Umask) X(Listen) X(Backend) X(Proxy) X(ProxyTimeout) X(SslCert) X(SslKey)    \
-                        X(SslCiphers) X(SslProtocols) X(Realm) X(AuthFile) X(MaxBodySize) X(Gzip)  \
-                            X(GzipLevel) X(AccessLog) X(ErrorLog) X(StatusPage) X(ServerName)
+// clang-format off
+#define VALDORAN_BENCH_SETTINGS(X) \
+    X(Port) \
+    X(Host) \
+    X(Timeout) \
+    X(Retries) \
+    X(Verbose) \
+    X(User) \
+    X(Ratio) \
+    X(Workers) \
+    X(Mode) \
+    X(Limit) \
+    X(Backlog) \
+    X(KeepAlive) \
+    X(MaxConnections) \
+    X(ReadTimeout) \
+    X(WriteTimeout) \
+    X(IdleTimeout) \
+    X(BufferSize) \
+    X(Compression) \
+    X(LogLevel) \
+    X(LogFile) \
+    X(PidFile) \
+    X(Root) \
+    X(Index) \
+    X(Charset) \
+    X(Locale) \
+    X(TimeZone) \
+    X(CacheSize) \
+    X(CacheTtl) \
+    X(Threads) \
+    X(Priority) \
+    X(Nice) \
+    X(Group) \
+    X(Umask) \
+    X(Listen) \
+    X(Backend) \
+    X(Proxy) \
+    X(ProxyTimeout) \
+    X(SslCert) \
+    X(SslKey) \
+    X(SslCiphers) \
+    X(SslProtocols) \
+    X(Realm) \
+    X(AuthFile) \
+    X(MaxBodySize) \
+    X(Gzip) \
+    X(GzipLevel) \
+    X(AccessLog) \
+    X(ErrorLog) \
+    X(StatusPage) \
+    X(ServerName)
+// clang-format on
 
-#define VALDORAN_BENCH_CHANNELS(X)                                                                 \
-    X(Channel00)                                                                                   \
-    X(Channel01)                                                                                   \
-    X(Channel02) X(Channel03) X(Channel04) X(Channel05) X(Channel06) X(Channel07) X(Channel08)     \
-        X(Channel09) X(Channel10) X(Channel11) X(Channel12) X(Channel13) X(Channel14) X(Channel15) \
-            X(Channel16) X(Channel17) X(Channel18) X(Channel19) X(Channel20) X(Channel21)          \
-                X(Channel22) X(Channel23) X(Channel24) X(Channel25) X(Channel26) X(Channel27)      \
-                    X(Channel28) X(Channel29) X(Channel30) X(Channel31) X(Channel32) X(Channel33)  \
-                        X(Channel34) X(Channel35) X(Channel36) X(Channel37) X(Channel38)           \
-                            X(Channel39) X(Channel40) X(Channel41) X(Channel42) X(Channel43)       \
-                                X(Channel44) X(Channel45) X(Channel46) X(Channel47) X(Channel48)   \
-                                    X(Channel49)
+// clang-format off
+#define VALDORAN_BENCH_CHANNELS(X) \
+    X(Channel00) \
+    X(Channel01) \
+    X(Channel02) \
+    X(Channel03) \
+    X(Channel04) \
+    X(Channel05) \
+    X(Channel06) \
+    X(Channel07) \
+    X(Channel08) \
+    X(Channel09) \
+    X(Channel10) \
+    X(Channel11) \
+    X(Channel12) \
+    X(Channel13) \
+    X(Channel14) \
+    X(Channel15) \
+    X(Channel16) \
+    X(Channel17) \
+    X(Channel18) \
+    X(Channel19) \
+    X(Channel20) \
+    X(Channel21) \
+    X(Channel22) \
+    X(Channel23) \
+    X(Channel24) \
+    X(Channel25) \
+    X(Channel26) \
+    X(Channel27) \
+    X(Channel28) \
+    X(Channel29) \
+    X(Channel30) \
+    X(Channel31) \
+    X(Channel32) \
+    X(Channel33) \
+    X(Channel34) \
+    X(Channel35) \
+    X(Channel36) \
+    X(Channel37) \
+    X(Channel38) \
+    X(Channel39) \
+    X(Channel40) \
+    X(Channel41) \
+    X(Channel42) \
+    X(Channel43) \
+    X(Channel44) \
+    X(Channel45) \
+    X(Channel46) \
+    X(Channel47) \
+    X(Channel48) \
+    X(Channel49)
+// clang-format on
 
 #define VALDORAN_BENCH_SETTINGS_FIELD(Name) VALDORAN_BENCH_FIELD(WideSettings, Name)
 #define VALDORAN_BENCH_CHANNELS_FIELD(Name) VALDORAN_BENCH_FIELD(WideChannels, Name)

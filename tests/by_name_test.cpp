@@ -630,25 +630,71 @@ TEST(ByName, AnEmptyDescriptionHasNoName) {
 // Many names alike, of one length and differing in one place, beside long
 // names that share their first and last eight bytes, whose keys are one:
 // each is found as itself, and nothing near one of them is.
-#define VALDORAN_TEST_NAMES(X)                                                                     \
-    X(Channel00)                                                                                   \
-    X(Channel01)                                                                                   \
-    X(Channel02)                                                                                   \
-    X(Channel03)                                                                                   \
-    X(Channel04)                                                                                   \
-    X(Channel05)                                                                                   \
-    X(Channel06) X(Channel07) X(Channel08) X(Channel09) X(Channel10) X(Channel11) X(Channel12)     \
-        X(Channel13) X(Channel14) X(Channel15) X(Channel16) X(Channel17) X(Channel18) X(Channel19) \
-            X(Channel20) X(Channel21) X(Channel22) X(Channel23) X(Channel24) X(Channel25)          \
-                X(Channel26) X(Channel27) X(Channel28) X(Channel29) X(Channel30) X(Channel31)      \
-                    X(Channel32) X(Channel33) X(Channel34) X(Channel35) X(Channel36) X(Channel37)  \
-                        X(Channel38) X(Channel39) X(sensor_reading_a_temperature)                  \
-                            X(sensor_reading_b_temperature) X(sensor_reading_c_temperature)        \
-                                X(sensor_reading_d_temperature) X(A) X(B) X(Ab) X(Ba) X(Abc)       \
-                                    X(Acb) X(Abcd) X(Abce) X(Abcdefg) X(Abcdefh) X(Abcdefgh)       \
-                                        X(Abcdefgi) X(Xbcdefgh) X(Abcdefghijklmnop)                \
-                                            X(Abcdefghijklmnoq) X(Abcdefghijklmnopq) X(Port)       \
-                                                X(Host)
+// clang-format off
+#define VALDORAN_TEST_NAMES(X) \
+    X(Channel00) \
+    X(Channel01) \
+    X(Channel02) \
+    X(Channel03) \
+    X(Channel04) \
+    X(Channel05) \
+    X(Channel06) \
+    X(Channel07) \
+    X(Channel08) \
+    X(Channel09) \
+    X(Channel10) \
+    X(Channel11) \
+    X(Channel12) \
+    X(Channel13) \
+    X(Channel14) \
+    X(Channel15) \
+    X(Channel16) \
+    X(Channel17) \
+    X(Channel18) \
+    X(Channel19) \
+    X(Channel20) \
+    X(Channel21) \
+    X(Channel22) \
+    X(Channel23) \
+    X(Channel24) \
+    X(Channel25) \
+    X(Channel26) \
+    X(Channel27) \
+    X(Channel28) \
+    X(Channel29) \
+    X(Channel30) \
+    X(Channel31) \
+    X(Channel32) \
+    X(Channel33) \
+    X(Channel34) \
+    X(Channel35) \
+    X(Channel36) \
+    X(Channel37) \
+    X(Channel38) \
+    X(Channel39) \
+    X(sensor_reading_a_temperature) \
+    X(sensor_reading_b_temperature) \
+    X(sensor_reading_c_temperature) \
+    X(sensor_reading_d_temperature) \
+    X(A) \
+    X(B) \
+    X(Ab) \
+    X(Ba) \
+    X(Abc) \
+    X(Acb) \
+    X(Abcd) \
+    X(Abce) \
+    X(Abcdefg) \
+    X(Abcdefh) \
+    X(Abcdefgh) \
+    X(Abcdefgi) \
+    X(Xbcdefgh) \
+    X(Abcdefghijklmnop) \
+    X(Abcdefghijklmnoq) \
+    X(Abcdefghijklmnopq) \
+    X(Port) \
+    X(Host)
+// clang-format on
 #define VALDORAN_TEST_PROPERTY(Name) valdoran::Property<int> Name;
 #define VALDORAN_TEST_NAME(Name) #Name,
 

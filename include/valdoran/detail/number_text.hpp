@@ -452,8 +452,12 @@ std::string_view number_text(number_buffer<V>& buffer, V value) {
         // A finite value ends in a digit. A NaN is written the C library's
         // way, which the libraries vary ("-nan(ind)"), less its payload.
         if (!is_digit(end[-1])) {  // NOLINT(*-pointer-arithmetic)
-            const bool negative = buffer[0] == '-';
-            const bool nan = static_cast<char>(buffer[negative ? 1 : 0] | 0x20) == 'n';
+            // Through the pointer, not the array: g++ 12 at -O3 takes one
+            // type's buffer for another's here (-Warray-bounds).
+            const char* const first = buffer.data();
+            const bool negative = *first == '-';
+            const bool nan = static_cast<char>(first[negative ? 1 : 0] | 0x20) ==
+                             'n';  // NOLINT(*-pointer-arithmetic)
             return negative ? (nan ? "-nan" : "-inf") : (nan ? "nan" : "inf");
         }
     }
