@@ -456,8 +456,8 @@ std::string_view number_text(number_buffer<V>& buffer, V value) {
             // type's buffer for another's here (-Warray-bounds).
             const char* const first = buffer.data();
             const bool negative = *first == '-';
-            const bool nan = static_cast<char>(first[negative ? 1 : 0] | 0x20) ==
-                             'n';  // NOLINT(*-pointer-arithmetic)
+            // NOLINTNEXTLINE(*-pointer-arithmetic)
+            const bool nan = static_cast<char>(first[negative ? 1 : 0] | 0x20) == 'n';
             return negative ? (nan ? "-nan" : "-inf") : (nan ? "nan" : "inf");
         }
     }
